@@ -1,0 +1,58 @@
+#include "net/Base64.h"
+
+#include <openssl/evp.h>
+
+#include <limits>
+
+namespace hexfeast {
+
+namespace {
+
+// Value of one alphabet character, or -1.
+int SextetOf(char c) {
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
+    if (c >= '0' && c <= '9') return c - '0' + 52;
+    if (c == '+') return 62;
+    if (c == '/') return 63;
+    return -1;
+}
+
+}  // namespace
+
+std::string Base64::Encode(std::string_view bytes) {
+    if (bytes.empty()) return {};
+    std::string out(4 * ((bytes.size() + 2) / 3) + 1, '\0');
+    const int written =
+        EVP_EncodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
+    out.resize(static_cast<std::size_t>(written));
+    return out;
+}
+
+std::optional<std::string> Base64::Decode(std::string_view text) {
+    if (text.empty()) return std::string{};
+    if (text.size() % 4 != 0 || text.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        return std::nullopt;
+    }
+    std::size_t padding = 0;
+    if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
+    const std::size_t dataChars = text.size() - padding;
+    for (std::size_t i = 0; i < dataChars; ++i) {
+        if (SextetOf(text[i]) < 0) return std::nullopt;
+    }
+    // The bits behind the last data character that do not make a whole byte must be zero.
+    if (padding == 1 && (SextetOf(text[dataChars - 1]) & 0x03) != 0) return std::nullopt;
+    if (padding == 2 && (SextetOf(text[dataChars - 1]) & 0x0f) != 0) return std::nullopt;
+
+    std::string out(text.size() / 4 * 3, '\0');
+    const int written =
+        EVP_DecodeBlock(reinterpret_cast<unsigned char*>(out.data()),
+                        reinterpret_cast<const unsigned char*>(text.data()), static_cast<int>(text.size()));
+    if (written < 0 || static_cast<std::size_t>(written) != out.size()) return std::nullopt;
+    // EVP_DecodeBlock counts the zero bytes that stand for "=" padding.
+    out.resize(out.size() - padding);
+    return out;
+}
+
+}  // namespace hexfeast
