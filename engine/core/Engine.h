@@ -1,0 +1,144 @@
+#pragma once
+// The frame loop and the life of objects. One thread. Each frame, in this order:
+//   input (stage hooks) -> pending Starts -> fixed steps (FixedUpdate, fixed-step task waits)
+//   -> Update -> task waits for next frame / time / conditions, Invoke calls -> tweens (stage hooks)
+//   -> LateUpdate -> draw (stage hooks) -> end-of-frame task waits -> deferred destroys
+//   -> scene loads and unloads complete.
+// Headless runs and tests drive the loop with Step(dt) on a virtual clock.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Object.h"
+#include "engine/core/SceneManager.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/TaskScheduler.h"
+
+namespace engine {
+
+class Component;
+class SceneObject;
+class Prefab;
+
+enum class FrameStage { Input, Tweens, Draw };
+
+class Engine {
+  public:
+    static Engine& Get();
+    // Destroys every object and scene, stops every task, resets the clock; registered scenes,
+    // stage hooks and reset listeners stay. Tests call it between cases.
+    static void Reset();
+
+    // One frame of dt seconds of unscaled time.
+    void Step(float dt);
+    void RunFrames(int frames, float dt = 1.f / 60.f);
+    // Runs frames until the condition holds or the limit passes; true when it held.
+    bool RunUntil(const std::function<bool()>& condition, int maxFrames, float dt = 1.f / 60.f);
+
+    SceneManager& scenes() { return scenes_; }
+    TaskScheduler& tasks() { return tasks_; }
+
+    int AddStageHook(FrameStage stage, std::function<void()> hook);
+    void RemoveStageHook(int id);
+    // Called by Reset, so engine services can drop their state.
+    void AddResetListener(std::function<void()> listener);
+
+    void Destroy(Object* object, float delay = 0.f);
+    void DestroyImmediate(Object* object);
+    void DontDestroyOnLoad(SceneObject* object);
+
+    void SetApplicationPaused(bool paused);
+    bool applicationPaused() const { return paused_; }
+    void Quit();
+    bool quitRequested() const { return quitRequested_; }
+    int targetFrameRate = -1;
+
+    // Component registry, in creation order (the order of Update calls).
+    void Register(Component* c);
+    void Unregister(Component* c);
+    void QueueStart(Component* c);
+    // Keeps a destroyed object's memory until the frame ends, so code running inside it is safe.
+    void Bury(std::unique_ptr<Object> object);
+    size_t componentCount() const;
+
+    // Delayed message calls (Component::Invoke).
+    struct Invocation {
+        Ref<Component> owner;
+        std::string message;
+        double at = 0.0;
+        float rate = -1.f;
+        int64_t afterFrame = 0;
+    };
+    std::vector<Invocation>& invocations() { return invocations_; }
+
+  private:
+    Engine();
+    void RunStarts();
+    void RunInvocations();
+    void RunHooks(FrameStage stage);
+    void ProcessDestroys();
+    void Compact();
+    template <typename F>
+    void ForEachUpdatable(F f);
+
+    SceneManager scenes_;
+    TaskScheduler tasks_;
+    std::vector<Component*> registry_;
+    bool registryDirty_ = false;
+    std::vector<Ref<Component>> pendingStart_;
+    struct PendingDestroy {
+        Ref<Object> target;
+        double at;
+    };
+    std::vector<PendingDestroy> pendingDestroy_;
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    struct Hook {
+        int id;
+        FrameStage stage;
+        std::function<void()> fn;
+    };
+    std::vector<Hook> hooks_;
+    int nextHookId_ = 1;
+    std::vector<std::function<void()>> resetListeners_;
+    std::vector<Invocation> invocations_;
+    bool paused_ = false;
+    bool quitRequested_ = false;
+};
+
+// Shortcuts used throughout the game.
+inline void Destroy(Object* o, float delay = 0.f) {
+    Engine::Get().Destroy(o, delay);
+}
+inline void DestroyImmediate(Object* o) {
+    Engine::Get().DestroyImmediate(o);
+}
+inline void DontDestroyOnLoad(SceneObject* o) {
+    Engine::Get().DontDestroyOnLoad(o);
+}
+
+// Every loaded scene's root objects, the surviving ones included.
+std::vector<SceneObject*> AllRootObjects();
+
+// The first component of type T in the loaded scenes (active objects unless asked otherwise).
+template <typename T>
+T* FindObjectOfType(bool includeInactive = false) {
+    for (SceneObject* root : AllRootObjects())
+        if (auto* t = root->GetComponentInChildren<T>(includeInactive)) return t;
+    return nullptr;
+}
+template <typename T>
+std::vector<T*> FindObjectsOfType(bool includeInactive = false) {
+    std::vector<T*> out;
+    for (SceneObject* root : AllRootObjects()) {
+        auto found = root->GetComponentsInChildren<T>(includeInactive);
+        out.insert(out.end(), found.begin(), found.end());
+    }
+    return out;
+}
+SceneObject* FindWithTag(const std::string& tag, bool includeInactive = false);
+std::vector<SceneObject*> FindObjectsWithTag(const std::string& tag, bool includeInactive = false);
+// The first object of that name, or a path "Root/Child".
+SceneObject* FindObject(const std::string& nameOrPath);
+
+}  // namespace engine
