@@ -1,0 +1,81 @@
+#include "engine/storage/StoredSettings.h"
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/DataFolder.h"
+
+namespace engine {
+namespace {
+struct State {
+    nlohmann::json values = nlohmann::json::object();
+    bool loaded = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+}  // namespace
+
+std::filesystem::path StoredSettings::File() { return DataFolder::Path() / "settings.json"; }
+
+nlohmann::json& StoredSettings::Values() {
+    State& s = S();
+    if (!s.loaded) {
+        s.loaded = true;
+        s.values = nlohmann::json::object();
+        if (auto text = AtomicFile::Read(File())) {
+            auto parsed = nlohmann::json::parse(*text, nullptr, false);
+            if (parsed.is_object())
+                s.values = std::move(parsed);
+            else
+                AtomicFile::KeepAside(File());
+        }
+    }
+    return s.values;
+}
+
+bool StoredSettings::HasKey(const std::string& key) { return Values().contains(key); }
+
+std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_string() ? it->get<std::string>() : fallback;
+}
+
+int StoredSettings::GetInt(const std::string& key, int fallback) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number_integer() ? it->get<int>() : fallback;
+}
+
+float StoredSettings::GetFloat(const std::string& key, float fallback) {
+    auto& v = Values();
+    auto it = v.find(key);
+    return it != v.end() && it->is_number() ? it->get<float>() : fallback;
+}
+
+void StoredSettings::SetString(const std::string& key, const std::string& value) {
+    Values()[key] = value;
+    Save();
+}
+void StoredSettings::SetInt(const std::string& key, int value) {
+    Values()[key] = value;
+    Save();
+}
+void StoredSettings::SetFloat(const std::string& key, float value) {
+    Values()[key] = value;
+    Save();
+}
+void StoredSettings::DeleteKey(const std::string& key) {
+    Values().erase(key);
+    Save();
+}
+void StoredSettings::DeleteAll() {
+    Values() = nlohmann::json::object();
+    Save();
+}
+
+bool StoredSettings::Save() { return AtomicFile::Write(File(), Values().dump(2)); }
+
+void StoredSettings::Reload() { S().loaded = false; }
+
+}  // namespace engine
