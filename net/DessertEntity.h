@@ -1,0 +1,22 @@
+#pragma once
+// The dessert being eaten and the mascots hidden in it.
+#include <nlohmann/json.hpp>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/MascotInventoryEntity.h"
+
+namespace hexfeast {
+
+struct DessertEntity {
+    std::optional<std::string> dessertId;
+    // From the required "mascot" array: "mascot_id" (optional) and "qty" (required) per element.
+    std::vector<MascotInventoryEntity> mascots;
+
+    DessertEntity() = default;
+    explicit DessertEntity(const nlohmann::json& data);
+};
+
+}  // namespace hexfeast

@@ -1,0 +1,14 @@
+#include "net/GachaCombo.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+GachaCombo::GachaCombo(const nlohmann::json& data)
+    : comboId(ReplyReader::OptionalText(data, "combo_id")),
+      name(ReplyReader::OptionalText(data, "name")),
+      drawCount(ReplyReader::RequiredInt(data, "draw")),
+      cost(data),
+      eventDiscount(ReplyReader::RequiredInt(data, "event_discount")) {}
+
+}  // namespace hexfeast

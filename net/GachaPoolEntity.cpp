@@ -1,0 +1,14 @@
+#include "net/GachaPoolEntity.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+GachaPoolEntity::GachaPoolEntity(const nlohmann::json& data) {
+    poolID = ReplyReader::OptionalText(data, "pool_id");
+    name = ReplyReader::OptionalText(data, "name");
+    comboList = ReplyReader::RequiredRecords<GachaCombo>(data, "gacha_combo");
+    groupList = ReplyReader::RequiredRecords<GachaSelection>(data, "gacha_selection");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,25 @@
+#pragma once
+// One prize pool with its ways to draw and its prize groups.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "net/GachaCombo.h"
+#include "net/GachaSelection.h"
+
+namespace hexfeast {
+
+struct GachaPoolEntity {
+    std::optional<std::string> poolID;
+    std::optional<std::string> name;
+    std::vector<GachaCombo> comboList;
+    std::vector<GachaSelection> groupList;
+
+    GachaPoolEntity() = default;
+    explicit GachaPoolEntity(const nlohmann::json& data);
+};
+
+}  // namespace hexfeast

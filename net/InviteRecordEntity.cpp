@@ -1,0 +1,13 @@
+#include "net/InviteRecordEntity.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+InviteRecordEntity::InviteRecordEntity(const nlohmann::json& data) {
+    startDate = ReplyReader::OptionalText(data, "start_date");
+    endDate = ReplyReader::OptionalText(data, "end_date");
+    receiver = ReplyReader::OptionalText(data, "receiver");
+}
+
+}  // namespace hexfeast

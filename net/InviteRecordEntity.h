@@ -1,0 +1,21 @@
+#pragma once
+// One past invitation; dates unparsed.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace hexfeast {
+
+struct InviteRecordEntity {
+    std::optional<std::string> startDate;
+    std::optional<std::string> endDate;
+    std::optional<std::string> receiver;
+
+    InviteRecordEntity() = default;
+    explicit InviteRecordEntity(const nlohmann::json& data);
+};
+
+}  // namespace hexfeast

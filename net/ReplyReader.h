@@ -1,0 +1,69 @@
+#pragma once
+// Typed reads of reply objects by exact key. A required key that is missing, or any read key of
+// another JSON type, throws ReplyFormatError; the envelope decoder turns that into a failure
+// result, so the exception never leaves the protocol code.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "net/ServerDate.h"
+
+namespace hexfeast {
+
+class ReplyFormatError : public std::runtime_error {
+  public:
+    using std::runtime_error::runtime_error;
+};
+
+class ReplyReader {
+  public:
+    using Json = nlohmann::json;
+
+    // Absent or null gives none; a value that is not text is an error.
+    static std::optional<std::string> OptionalText(const Json& object, const char* key);
+    // A JSON integer (not a decimal fraction) that fits a signed 64-bit value.
+    static int64_t RequiredInt(const Json& object, const char* key);
+    // Absent or null gives the fallback.
+    static int64_t OptionalInt(const Json& object, const char* key, int64_t fallback);
+    static bool RequiredBool(const Json& object, const char* key);
+    static bool OptionalBool(const Json& object, const char* key, bool fallback);
+    static const Json& RequiredObject(const Json& object, const char* key);
+    // Absent or null gives nullptr.
+    static const Json* OptionalObject(const Json& object, const char* key);
+    static const Json& RequiredArray(const Json& object, const char* key);
+    // Absent or null gives nullptr.
+    static const Json* OptionalArray(const Json& object, const char* key);
+
+    // A server date text that must parse.
+    static DateTime RequiredDate(const Json& object, const char* key);
+    // Absent or null gives the smallest date; a text that does not parse is an error.
+    static DateTime OptionalDate(const Json& object, const char* key);
+
+    // Absent or null gives an empty list; each element must be text or null (kept as none).
+    static std::vector<std::optional<std::string>> OptionalTextList(const Json& object, const char* key);
+
+    static int64_t AsInt(const Json& value, const char* what);
+
+    // One record per element, in array order; every element must be an object.
+    template <typename T>
+    static std::vector<T> Records(const Json& array, const char* key) {
+        std::vector<T> records;
+        records.reserve(array.size());
+        for (const Json& element : array) {
+            if (!element.is_object())
+                throw ReplyFormatError(std::string("element of \"") + key + "\" is not an object");
+            records.emplace_back(element);
+        }
+        return records;
+    }
+    template <typename T>
+    static std::vector<T> RequiredRecords(const Json& object, const char* key) {
+        return Records<T>(RequiredArray(object, key), key);
+    }
+};
+
+}  // namespace hexfeast

@@ -1,0 +1,12 @@
+#include "net/SocialProfileEntity.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+SocialProfileEntity::SocialProfileEntity(const nlohmann::json& data) {
+    facebookId = ReplyReader::OptionalText(data, "facebook_id");
+    facebookName = ReplyReader::OptionalText(data, "nickname");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,29 @@
+#include "net/actAcceptAchievementReward.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+actAcceptAchievementRewardRequest::actAcceptAchievementRewardRequest(std::optional<std::string> accessToken,
+                                                                     std::optional<std::string> processId)
+    : BaseRequest(ConstantsDefinition::API_ActAcceptAchievementReward),
+      m_accessToken(std::move(accessToken)),
+      m_processId(std::move(processId)) {}
+
+nlohmann::ordered_json actAcceptAchievementRewardRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    body["progress_id"] = TextValue(m_processId);
+    return body;
+}
+
+actAcceptAchievementRewardResponse::actAcceptAchievementRewardResponse(
+    nlohmann::json rawdata, std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_ActAcceptAchievementReward, std::move(rawdata),
+                   std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    rewardList = ReplyReader::RequiredRecords<RewardEntity>(d, "reward");
+}
+
+}  // namespace hexfeast

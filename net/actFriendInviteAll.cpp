@@ -1,0 +1,30 @@
+#include "net/actFriendInviteAll.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+actFriendInviteAllRequest::actFriendInviteAllRequest(std::optional<std::string> accessToken,
+                                                     std::vector<std::string> facebookId)
+    : BaseRequest(ConstantsDefinition::API_FriendInviteAll),
+      m_accessToken(std::move(accessToken)),
+      m_facebookId(std::move(facebookId)) {}
+
+nlohmann::ordered_json actFriendInviteAllRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    body["facebook_id"] = m_facebookId;
+    return body;
+}
+
+actFriendInviteAllResponse::actFriendInviteAllResponse(nlohmann::json rawdata,
+                                                       std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_FriendInviteAll, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    const nlohmann::json& friendInviteResult = ReplyReader::RequiredObject(d, "friend_invite_result");
+    resoureList = ReplyReader::RequiredRecords<ResourceEntity>(friendInviteResult, "resource");
+    count = ReplyReader::RequiredInt(friendInviteResult, "count");
+}
+
+}  // namespace hexfeast

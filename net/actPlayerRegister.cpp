@@ -1,0 +1,23 @@
+#include "net/actPlayerRegister.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+actPlayerRegisterRequest::actPlayerRegisterRequest() : BaseRequest(ConstantsDefinition::API_PlayerRegister) {}
+
+nlohmann::ordered_json actPlayerRegisterRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    return body;
+}
+
+actPlayerRegisterResponse::actPlayerRegisterResponse(nlohmann::json rawdata,
+                                                     std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_PlayerRegister, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    playerEntity.emplace(ReplyReader::RequiredObject(d, "player"));
+    refreshId = ReplyReader::OptionalText(d, "refresh_id");
+}
+
+}  // namespace hexfeast

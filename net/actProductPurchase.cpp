@@ -1,0 +1,31 @@
+#include "net/actProductPurchase.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+actProductPurchaseRequest::actProductPurchaseRequest(std::optional<std::string> accessToken,
+                                                     std::optional<std::string> productID, int32_t eventBonus)
+    : BaseRequest(ConstantsDefinition::API_ProductPurchase),
+      m_accessToken(std::move(accessToken)),
+      m_productID(std::move(productID)),
+      m_eventBonus(eventBonus) {}
+
+nlohmann::ordered_json actProductPurchaseRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    body["product_id"] = TextValue(m_productID);
+    body["event_bonus"] = m_eventBonus;
+    return body;
+}
+
+actProductPurchaseResponse::actProductPurchaseResponse(nlohmann::json rawdata,
+                                                       std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_ProductPurchase, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    const nlohmann::json& gameProductResult = ReplyReader::RequiredObject(d, "game_product_result");
+    resourceList = ReplyReader::RequiredRecords<ResourceEntity>(gameProductResult, "resource");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,29 @@
+#include "net/actRewardAccept.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+actRewardAcceptRequest::actRewardAcceptRequest(std::optional<std::string> accessToken,
+                                               std::optional<std::string> rewardId)
+    : BaseRequest(ConstantsDefinition::API_RewardAccept),
+      m_accessToken(std::move(accessToken)),
+      m_rewardId(std::move(rewardId)) {}
+
+nlohmann::ordered_json actRewardAcceptRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    body["reward_id"] = TextValue(m_rewardId);
+    return body;
+}
+
+actRewardAcceptResponse::actRewardAcceptResponse(nlohmann::json rawdata,
+                                                 std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RewardAccept, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    const nlohmann::json& rewardResult = ReplyReader::RequiredObject(d, "reward_result");
+    resoureList = ReplyReader::RequiredRecords<ResourceEntity>(rewardResult, "resource");
+}
+
+}  // namespace hexfeast

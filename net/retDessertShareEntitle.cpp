@@ -1,0 +1,26 @@
+#include "net/retDessertShareEntitle.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retDessertShareEntitleRequest::retDessertShareEntitleRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetDessertShareEntitle), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retDessertShareEntitleRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retDessertShareEntitleResponse::retDessertShareEntitleResponse(nlohmann::json rawdata,
+                                                               std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetDessertShareEntitle, std::move(rawdata),
+                   std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    isEntitle = ReplyReader::RequiredBool(d, "is_entitle");
+    shareDate = ReplyReader::OptionalText(d, "latest_share_date");
+}
+
+}  // namespace hexfeast

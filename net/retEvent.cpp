@@ -1,0 +1,23 @@
+#include "net/retEvent.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retEventRequest::retEventRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetEvent), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retEventRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retEventResponse::retEventResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetEvent, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    eventList = ReplyReader::RequiredRecords<EventEntity>(d, "event");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,24 @@
+#include "net/retFriendInviteRecord.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retFriendInviteRecordRequest::retFriendInviteRecordRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetFriendInviteRecord), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retFriendInviteRecordRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retFriendInviteRecordResponse::retFriendInviteRecordResponse(nlohmann::json rawdata,
+                                                             std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetFriendInviteRecord, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    recordList = ReplyReader::RequiredRecords<InviteRecordEntity>(d, "friend_invite_record");
+}
+
+}  // namespace hexfeast

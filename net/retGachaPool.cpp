@@ -1,0 +1,23 @@
+#include "net/retGachaPool.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retGachaPoolRequest::retGachaPoolRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetGachaPool), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retGachaPoolRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retGachaPoolResponse::retGachaPoolResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetGachaPool, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    poolList = ReplyReader::RequiredRecords<GachaPoolEntity>(d, "gacha_pool");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,25 @@
+#include "net/retIAPProduct.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retIAPProductRequest::retIAPProductRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetIAPProduct), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retIAPProductRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    body["platform"] = int32_t{0};
+    return body;
+}
+
+retIAPProductResponse::retIAPProductResponse(nlohmann::json rawdata,
+                                             std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetIAPProduct, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    productList = ReplyReader::RequiredRecords<IapProductEntity>(d, "iap_product");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,33 @@
+#include "net/retLatestLangBuild.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retLatestLangBuildRequest::retLatestLangBuildRequest(std::optional<std::string> langBuild,
+                                                     std::optional<std::string> langCode, bool optionalBuild)
+    : BaseRequest(ConstantsDefinition::API_RetLatestLangBuild),
+      m_langBuild(std::move(langBuild)),
+      m_langCode(std::move(langCode)),
+      m_optionalBuild(optionalBuild) {}
+
+nlohmann::ordered_json retLatestLangBuildRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["lang_build"] = TextValue(m_langBuild);
+    body["lang_code"] = TextValue(m_langCode);
+    body["optional_build"] = m_optionalBuild;
+    return body;
+}
+
+retLatestLangBuildResponse::retLatestLangBuildResponse(nlohmann::json rawdata,
+                                                       std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetLatestLangBuild, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    latest_lang_build = ReplyReader::OptionalText(d, "latest_lang_build");
+    isLackAsset = ReplyReader::RequiredBool(d, "is_lack_asset");
+    assetHost = ReplyReader::OptionalText(d, "asset_host");
+    assetLink = ReplyReader::OptionalTextList(d, "asset_link");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,24 @@
+#include "net/retMainGameMascot.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retMainGameMascotRequest::retMainGameMascotRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetMainGameMascot), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retMainGameMascotRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retMainGameMascotResponse::retMainGameMascotResponse(nlohmann::json rawdata,
+                                                     std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetMainGameMascot, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    mascotSkillInfos = ReplyReader::RequiredRecords<MascotSkillInfoEntity>(d, "mascot");
+}
+
+}  // namespace hexfeast

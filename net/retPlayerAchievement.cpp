@@ -1,0 +1,24 @@
+#include "net/retPlayerAchievement.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retPlayerAchievementRequest::retPlayerAchievementRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetPlayerAchievement), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retPlayerAchievementRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retPlayerAchievementResponse::retPlayerAchievementResponse(nlohmann::json rawdata,
+                                                           std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetPlayerAchievement, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    achieveList = ReplyReader::RequiredRecords<AchievementEntity>(d, "achievement");
+}
+
+}  // namespace hexfeast

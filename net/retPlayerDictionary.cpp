@@ -1,0 +1,37 @@
+#include "net/retPlayerDictionary.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retPlayerDictionaryRequest::retPlayerDictionaryRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetPlayerDictionary), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retPlayerDictionaryRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retPlayerDictionaryResponse::retPlayerDictionaryResponse(nlohmann::json rawdata,
+                                                         std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetPlayerDictionary, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    dessertList.emplace();
+    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "publish_dessert")) {
+        if (!element.is_object()) throw ReplyFormatError("element of \"publish_dessert\" is not an object");
+        DessertGalleryEntity& dessert = dessertList->emplace_back();
+        dessert.dessertId = ReplyReader::OptionalText(element, "dessert_id");
+        dessert.isUnlock = ReplyReader::RequiredBool(element, "discover");
+    }
+    mascotList.emplace();
+    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "publish_mascot")) {
+        if (!element.is_object()) throw ReplyFormatError("element of \"publish_mascot\" is not an object");
+        MascotGalleryEntity& mascot = mascotList->emplace_back();
+        mascot.mascotId = ReplyReader::OptionalText(element, "mascot_id");
+        mascot.isUnlock = ReplyReader::RequiredBool(element, "discover");
+    }
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,37 @@
+#include "net/retPlayerInventory.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retPlayerInventoryRequest::retPlayerInventoryRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetPlayerInventory), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retPlayerInventoryRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retPlayerInventoryResponse::retPlayerInventoryResponse(nlohmann::json rawdata,
+                                                       std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetPlayerInventory, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    dessertList.emplace();
+    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "dessert")) {
+        if (!element.is_object()) throw ReplyFormatError("element of \"dessert\" is not an object");
+        DessertInventoryEntity& dessert = dessertList->emplace_back();
+        dessert.dessertId = ReplyReader::OptionalText(element, "dessert_id");
+        dessert.qty = ReplyReader::RequiredInt(element, "quantity");
+    }
+    mascotList.emplace();
+    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "mascot")) {
+        if (!element.is_object()) throw ReplyFormatError("element of \"mascot\" is not an object");
+        MascotInventoryEntity& mascot = mascotList->emplace_back();
+        mascot.mascotId = ReplyReader::OptionalText(element, "mascot_id");
+        mascot.qty = ReplyReader::RequiredInt(element, "quantity");
+    }
+}
+
+}  // namespace hexfeast

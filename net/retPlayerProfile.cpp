@@ -1,0 +1,26 @@
+#include "net/retPlayerProfile.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retPlayerProfileRequest::retPlayerProfileRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetPlayerProfile), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retPlayerProfileRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retPlayerProfileResponse::retPlayerProfileResponse(nlohmann::json rawdata,
+                                                   std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetPlayerProfile, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    playerEntity.emplace(ReplyReader::RequiredObject(d, "player"));
+    serverDate = ReplyReader::RequiredDate(d, "server_date");
+    localDate = ServerDate::UtcNow();
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,24 @@
+#include "net/retRewardInbox.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retRewardInboxRequest::retRewardInboxRequest(std::optional<std::string> accessToken)
+    : BaseRequest(ConstantsDefinition::API_RetRewardInbox), m_accessToken(std::move(accessToken)) {}
+
+nlohmann::ordered_json retRewardInboxRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["access_token"] = TextValue(m_accessToken);
+    return body;
+}
+
+retRewardInboxResponse::retRewardInboxResponse(nlohmann::json rawdata,
+                                               std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetRewardInbox, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    rewardList = ReplyReader::RequiredRecords<RewardEntity>(d, "reward");
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,28 @@
+#include "net/retStickerNotice.h"
+
+#include "net/ReplyReader.h"
+
+namespace hexfeast {
+
+retStickerNoticeRequest::retStickerNoticeRequest(int32_t type, std::optional<std::string> lang)
+    : BaseRequest(ConstantsDefinition::API_RetStickerNotice), m_stickerType(type), m_lang(std::move(lang)) {}
+
+nlohmann::ordered_json retStickerNoticeRequest::toDict() const {
+    nlohmann::ordered_json body = nlohmann::ordered_json::object();
+    body["sticker_type"] = m_stickerType;
+    body["language_code"] = TextValue(m_lang);
+    return body;
+}
+
+retStickerNoticeResponse::retStickerNoticeResponse(nlohmann::json rawdata,
+                                                   std::optional<NetworkException> exception)
+    : BaseResponse(ConstantsDefinition::API_RetStickerNotice, std::move(rawdata), std::move(exception)) {
+    if (hasException()) return;
+    const nlohmann::json& d = data();
+    const nlohmann::json& stickerNotice = ReplyReader::RequiredObject(d, "sticker_notice");
+    type = ReplyReader::RequiredInt(stickerNotice, "sticker_type");
+    link = ReplyReader::OptionalText(stickerNotice, "link_address");
+    isEnable = ReplyReader::RequiredBool(stickerNotice, "enable");
+}
+
+}  // namespace hexfeast
