@@ -1,0 +1,287 @@
+#include "engine/render/SdlRenderer.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/render/PlaceholderStyle.h"
+#include "engine/render/TextLayout.h"
+
+namespace engine {
+
+namespace {
+
+SDL_Color ToSdl(Color c) {
+    return {Color::ToByte(c.r), Color::ToByte(c.g), Color::ToByte(c.b), Color::ToByte(c.a)};
+}
+
+void SetError(std::string* error, const std::string& what) {
+    if (error) *error = what + ": " + SDL_GetError();
+}
+
+std::string FileStem(const std::string& path) {
+    size_t slash = path.find_last_of('/');
+    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = name.find_last_of('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
+Vec2 Lerp2(Rect r, Vec2 t) {
+    return {r.x + r.width * t.x, r.y + r.height * t.y};
+}
+
+}  // namespace
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& title, int windowWidth,
+                                                         int windowHeight, int logicalWidth,
+                                                         int logicalHeight, std::string* error) {
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        SetError(error, "video");
+        return nullptr;
+    }
+    self->videoInitialised_ = true;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    self->window_ =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, windowWidth,
+                         windowHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!self->window_) {
+        SetError(error, "window");
+        return nullptr;
+    }
+    SDL_Renderer* renderer = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer) renderer = SDL_CreateRenderer(self->window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!self->Init(renderer, logicalWidth, logicalHeight)) {
+        SetError(error, "renderer");
+        return nullptr;
+    }
+    return self;
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, int logicalWidth,
+                                                          int logicalHeight, std::string* error) {
+    std::unique_ptr<SdlRenderer> self(new SdlRenderer());
+    self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!self->surface_) {
+        SetError(error, "surface");
+        return nullptr;
+    }
+    if (!self->Init(SDL_CreateSoftwareRenderer(self->surface_), logicalWidth > 0 ? logicalWidth : width,
+                    logicalHeight > 0 ? logicalHeight : height)) {
+        SetError(error, "software renderer");
+        return nullptr;
+    }
+    return self;
+}
+
+bool SdlRenderer::Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight) {
+    renderer_ = renderer;
+    if (!renderer_) return false;
+    IMG_Init(IMG_INIT_PNG);
+    SDL_RenderSetLogicalSize(renderer_, logicalWidth, logicalHeight);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    logicalSize_ = {static_cast<float>(logicalWidth), static_cast<float>(logicalHeight)};
+    camera().SetViewportSize(logicalSize_);
+    fonts_ = std::make_unique<FontSet>();
+    textures_ = std::make_unique<TextureCache>(renderer_);
+    textCache_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
+    return true;
+}
+
+SdlRenderer::~SdlRenderer() {
+    // Textures belong to the renderer: release them before it goes.
+    textCache_.reset();
+    textures_.reset();
+    fonts_.reset();
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+    if (videoInitialised_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+Vec2 SdlRenderer::ScreenSize() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+}
+
+void SdlRenderer::BeginFrame(Color clear) {
+    currentClip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    SDL_Color c = ToSdl(clear);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderClear(renderer_);
+}
+
+void SdlRenderer::EndFrame() {
+    if (window_) SDL_RenderPresent(renderer_);
+    textCache_->EndFrame();
+}
+
+void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
+    if (clip == currentClip_) return;
+    currentClip_ = clip;
+    if (!clip) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    int x0 = static_cast<int>(std::lround(clip->x)), y0 = static_cast<int>(std::lround(clip->y));
+    int x1 = static_cast<int>(std::lround(clip->xMax())), y1 = static_cast<int>(std::lround(clip->yMax()));
+    // An empty clip still has to hide everything; SDL treats a zero-size rect as no clip.
+    SDL_Rect r{x0, y0, std::max(x1 - x0, 0), std::max(y1 - y0, 0)};
+    if (r.w == 0 || r.h == 0) r = {-2, -2, 1, 1};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+void SdlRenderer::Submit(const DrawCommand& command) {
+    ScreenQuad quad = ScreenQuad::Of(command, camera());
+    ApplyClip(command.clip);
+    switch (command.kind) {
+        case DrawKind::Sprite:
+            DrawSprite(command, quad);
+            break;
+        case DrawKind::Text:
+            DrawText(command, quad);
+            break;
+        case DrawKind::FilledRect:
+            FillQuad(quad, {0, 0, 1, 1}, nullptr, {}, command.color);
+            break;
+        case DrawKind::OutlineRect:
+            DrawOutline(quad, command.lineWidth, command.color);
+            break;
+        case DrawKind::Placeholder:
+            DrawPlaceholder(command.text, quad, command.color.a);
+            break;
+    }
+}
+
+void SdlRenderer::FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* texture, Rect uv, Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_Vertex v[4];
+    const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    for (int i = 0; i < 4; ++i) {
+        Vec2 p = quad.Map(Lerp2(unit, corners[i]));
+        Vec2 t = Lerp2(uv, corners[i]);
+        v[i] = {{p.x, p.y}, c, {t.x, t.y}};
+    }
+    static const int indices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::DrawOutline(const ScreenQuad& quad, float lineWidth, Color color) {
+    if (quad.size.x <= 0.f || quad.size.y <= 0.f) return;
+    float lx = std::min(lineWidth / quad.size.x, 0.5f);
+    float ly = std::min(lineWidth / quad.size.y, 0.5f);
+    FillQuad(quad, {0, 0, 1, ly}, nullptr, {}, color);
+    FillQuad(quad, {0, 1 - ly, 1, ly}, nullptr, {}, color);
+    FillQuad(quad, {0, ly, lx, 1 - 2 * ly}, nullptr, {}, color);
+    FillQuad(quad, {1 - lx, ly, lx, 1 - 2 * ly}, nullptr, {}, color);
+}
+
+void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad) {
+    const CachedTexture& tex = textures_->Get(command.texture);
+    if (!tex.texture) {
+        DrawPlaceholder(command.text.empty() ? FileStem(command.texture) : command.text, quad,
+                        command.color.a);
+        return;
+    }
+    Rect src =
+        command.source.value_or(Rect(0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)));
+    Rect uv(src.x / tex.width, src.y / tex.height, src.width / tex.width, src.height / tex.height);
+    if (!command.radial || command.radial->amount >= 1.f) {
+        FillQuad(quad, {0, 0, 1, 1}, tex.texture, uv, command.color);
+        return;
+    }
+    std::vector<Vec2> triangles = RadialFillTriangles(*command.radial);
+    if (triangles.empty()) return;
+    SDL_Color c = ToSdl(command.color);
+    std::vector<SDL_Vertex> vertices;
+    vertices.reserve(triangles.size());
+    for (Vec2 unit : triangles) {
+        Vec2 p = quad.Map(unit);
+        Vec2 t = Lerp2(uv, unit);
+        vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
+    }
+    SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
+                       0);
+}
+
+void SdlRenderer::DrawText(const DrawCommand& command, const ScreenQuad& quad) {
+    const TextTexture& text =
+        textCache_->Get(command.cacheKey, command.textStyle, command.text, command.color);
+    if (!text.texture) return;
+    // A label without a size takes its text's size; otherwise the text is aligned inside it.
+    ScreenQuad box = quad;
+    if (box.size.x <= 0.f) box.size.x = static_cast<float>(text.width);
+    if (box.size.y <= 0.f) box.size.y = static_cast<float>(text.height);
+    float w = text.width / box.size.x, h = text.height / box.size.y;
+    float x = 0.f, y = 0.f;
+    if (command.textStyle.align == HorizontalAlign::Center) x = (1.f - w) * 0.5f;
+    if (command.textStyle.align == HorizontalAlign::Right) x = 1.f - w;
+    if (command.textStyle.verticalAlign == VerticalAlign::Middle) y = (1.f - h) * 0.5f;
+    if (command.textStyle.verticalAlign == VerticalAlign::Bottom) y = 1.f - h;
+    FillQuad(box, {x, y, w, h}, text.texture, {0, 0, 1, 1}, Color::White().WithAlpha(command.color.a));
+}
+
+void SdlRenderer::DrawPlaceholder(const std::string& name, const ScreenQuad& quad, float alpha) {
+    PlaceholderStyle style = PlaceholderStyle::ForName(name);
+    FillQuad(quad, {0, 0, 1, 1}, nullptr, {}, style.fill.WithAlpha(alpha));
+    float edge = std::clamp(std::min(quad.size.x, quad.size.y) * 0.06f, 1.f, 3.f);
+    DrawOutline(quad, edge, style.outline.WithAlpha(alpha));
+    if (name.empty() || quad.size.x < 8.f || quad.size.y < 8.f) return;
+    // The name, as large as fits inside the shape.
+    TextStyle textStyle;
+    textStyle.size = static_cast<int>(std::clamp(quad.size.y * 0.3f, 6.f, 18.f));
+    textStyle.align = HorizontalAlign::Center;
+    textStyle.verticalAlign = VerticalAlign::Middle;
+    textStyle.markup = false;
+    Vec2 measured = MeasureText(textStyle, name);
+    float room = quad.size.x - 2.f * edge - 2.f;
+    if (measured.x > room && measured.x > 0.f) {
+        textStyle.size = std::max(6, static_cast<int>(textStyle.size * room / measured.x));
+    }
+    DrawCommand label;
+    label.kind = DrawKind::Text;
+    label.text = name;
+    label.textStyle = textStyle;
+    label.color = style.label.WithAlpha(alpha);
+    DrawText(label, quad);
+}
+
+std::optional<Vec2> SdlRenderer::TextureSize(const std::string& path) {
+    const CachedTexture& tex = textures_->Get(path);
+    if (!tex.texture) return std::nullopt;
+    return Vec2{static_cast<float>(tex.width), static_cast<float>(tex.height)};
+}
+
+Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
+    TextLayout layout = TextLayout::Build(*fonts_, style, text, Color::White());
+    return {static_cast<float>(layout.width), static_cast<float>(layout.height)};
+}
+
+bool SdlRenderer::CapturePng(const std::string& path) {
+    // Read the whole output in real pixels: drop the logical scaling for the read and put
+    // it back afterwards.
+    int logicalW = 0, logicalH = 0;
+    SDL_RenderGetLogicalSize(renderer_, &logicalW, &logicalH);
+    SDL_RenderSetLogicalSize(renderer_, 0, 0);
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    bool ok = false;
+    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
+            0) {
+            ok = IMG_SavePNG(shot, path.c_str()) == 0;
+        }
+        SDL_FreeSurface(shot);
+    }
+    SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
+    // The clip went with the read; the next command with one sets it again.
+    currentClip_.reset();
+    return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,71 @@
+#pragma once
+// The SDL2 renderer: into a window, or offscreen into a memory surface (software rendering,
+// no display needed) for screenshots and tests. Draw commands are drawn as they arrive.
+// With a logical size, SDL scales the frame to the window (letterboxed) and reports mouse
+// positions in logical pixels.
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/render/FontSet.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/ScreenQuad.h"
+#include "engine/render/TextTextureCache.h"
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class SdlRenderer : public Renderer {
+  public:
+    // Null with *error set when SDL cannot open the window or renderer.
+    static std::unique_ptr<SdlRenderer> CreateWindowed(const std::string& title, int windowWidth,
+                                                       int windowHeight, int logicalWidth, int logicalHeight,
+                                                       std::string* error = nullptr);
+    // Logical size 0 means the surface's own size.
+    static std::unique_ptr<SdlRenderer> CreateOffscreen(int width, int height, int logicalWidth = 0,
+                                                        int logicalHeight = 0, std::string* error = nullptr);
+    ~SdlRenderer() override;
+
+    void BeginFrame(Color clear) override;
+    void Submit(const DrawCommand& command) override;
+    using Renderer::Submit;
+    void EndFrame() override;
+
+    Vec2 LogicalSize() const override { return logicalSize_; }
+    Vec2 ScreenSize() const override;
+    std::optional<Vec2> TextureSize(const std::string& path) override;
+    Vec2 MeasureText(const TextStyle& style, std::string_view text) override;
+    bool CapturePng(const std::string& path) override;
+
+    FontSet& fonts() { return *fonts_; }
+    const TextTextureCache& textCache() const { return *textCache_; }
+    // Null when offscreen.
+    SDL_Window* window() const { return window_; }
+
+  private:
+    SdlRenderer() = default;
+    bool Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
+
+    void ApplyClip(const std::optional<Rect>& clip);
+    void DrawSprite(const DrawCommand& command, const ScreenQuad& quad);
+    void DrawText(const DrawCommand& command, const ScreenQuad& quad);
+    void DrawPlaceholder(const std::string& name, const ScreenQuad& quad, float alpha);
+    // Fills the part [u0,v0]-[u1,v1] of the quad, textured with the texture's [uv] rect or in
+    // plain colour when texture is null.
+    void FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* texture, Rect uv, Color color);
+    void DrawOutline(const ScreenQuad& quad, float lineWidth, Color color);
+
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    bool videoInitialised_ = false;
+    Vec2 logicalSize_;
+    std::unique_ptr<FontSet> fonts_;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<TextTextureCache> textCache_;
+    std::optional<Rect> currentClip_;
+};
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+// Files the render tests draw from and write to, under the build tree.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <filesystem>
+#include <string>
+
+namespace rendertest {
+
+inline std::filesystem::path OutputDir() {
+    std::filesystem::path dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "render";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+// A solid PNG of the given size and colour; returns its path.
+inline std::string WriteSolidPng(const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b,
+                                 Uint8 a = 255) {
+    std::string path = (OutputDir() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
+    IMG_SavePNG(s, path.c_str());
+    SDL_FreeSurface(s);
+    return path;
+}
+
+}  // namespace rendertest
