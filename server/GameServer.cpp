@@ -1,0 +1,297 @@
+#include "server/GameServer.h"
+
+#include <httplib.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <nlohmann/json.hpp>
+
+#include "net/CipherUtil.h"
+#include "server/GameService.h"
+#include "server/RequestSchema.h"
+
+namespace hexfeast::server {
+
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+constexpr const char* BodyType = "text/plain; charset=utf-8";
+
+// Removes "a.b.c" below the envelope's "data", or one of the envelope's own members.
+void EraseKey(Json& envelope, const std::string& key) {
+    if (key == "status" || key == "exception" || key == "data") {
+        envelope.erase(key);
+        return;
+    }
+    Json* node = envelope.contains("data") ? &envelope["data"] : nullptr;
+    std::size_t start = 0;
+    while (node && node->is_object()) {
+        const auto dot = key.find('.', start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        if (dot == std::string::npos) {
+            node->erase(part);
+            return;
+        }
+        node = node->contains(part) ? &(*node)[part] : nullptr;
+        start = dot + 1;
+    }
+}
+
+}  // namespace
+
+GameServer::GameServer(GameServerOptions opts) : options(std::move(opts)) {}
+
+GameServer::~GameServer() {
+    Stop();
+}
+
+void GameServer::Log(const std::string& text) const {
+    if (options.log) {
+        options.log(text);
+    } else {
+        std::fprintf(stderr, "hexfeast-server: %s\n", text.c_str());
+    }
+}
+
+std::string GameServer::BaseUrl() const {
+    return "http://" + options.host + ":" + std::to_string(port);
+}
+
+bool GameServer::IsRunning() const {
+    return http && http->is_running();
+}
+
+std::string GameServer::LastError() const {
+    std::lock_guard lock(recordMutex);
+    return lastError;
+}
+
+int GameServer::Start(int wantedPort) {
+    if (IsRunning()) return port;
+    auto fail = [&](const std::string& why) {
+        {
+            std::lock_guard lock(recordMutex);
+            lastError = why;
+        }
+        Log(why);
+        Stop();
+        return 0;
+    };
+
+    auto made = CipherUtil::Create(options.cipherKey, options.cipherIv);
+    if (!made) return fail("the cipher key and IV must be 16 bytes each");
+    cipher = std::make_unique<CipherUtil>(*made);
+
+    GameServiceOptions serviceOptions;
+    serviceOptions.clock = options.clock;
+    serviceOptions.appVersion = options.appVersion;
+    serviceOptions.downloadLink = options.downloadLink;
+    serviceOptions.stickerLink = options.stickerLink;
+    std::string databasePath;
+    try {
+        if (!options.dataDir.empty()) {
+            std::filesystem::create_directories(options.dataDir);
+            databasePath = (std::filesystem::path(options.dataDir) / "hexfeast-server.sqlite").string();
+        }
+        if (!options.assetDir.empty()) {
+            std::string indexError;
+            serviceOptions.packs =
+                PackIndex::Load(std::filesystem::path(options.assetDir) / options.assetPlatform, &indexError);
+            if (!indexError.empty()) Log(indexError);
+        }
+        service = std::make_unique<GameService>(databasePath, std::move(serviceOptions));
+    } catch (const std::exception& e) {
+        return fail(std::string("cannot open the server state: ") + e.what());
+    }
+
+    http = std::make_unique<httplib::Server>();
+    // One request per connection and short timeouts, so Stop never waits on an idle client.
+    http->set_keep_alive_max_count(1);
+    http->set_read_timeout(2, 0);
+    http->set_write_timeout(2, 0);
+    http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandleAction(req, res); });
+    http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+        if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
+        auto fault = faults.Take(req.path);
+        if (!fault) return httplib::Server::HandlerResponse::Unhandled;
+        if (fault->kind == ServerFault::Kind::Delay) {
+            std::this_thread::sleep_for(fault->delay);
+            return httplib::Server::HandlerResponse::Unhandled;
+        }
+        if (fault->kind == ServerFault::Kind::Stall) {
+            SendStalled(res, std::string(4096, 'x'), fault->delay);
+        } else if (!ApplyBodyFault(*fault, res)) {
+            res.status = 500;
+        }
+        return httplib::Server::HandlerResponse::Handled;
+    });
+    if (!options.assetDir.empty() && std::filesystem::is_directory(options.assetDir)) {
+        http->set_mount_point("/AssetBundle", options.assetDir);
+    }
+
+    stopping = false;
+    port = wantedPort == 0 ? http->bind_to_any_port(options.host)
+                           : (http->bind_to_port(options.host, wantedPort) ? wantedPort : -1);
+    if (port <= 0) return fail("cannot listen on " + options.host + ":" + std::to_string(wantedPort));
+    service->SetAssetHost(BaseUrl() + "/");
+    listener = std::thread([this] { http->listen_after_bind(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!http->is_running() && std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    if (!http->is_running()) return fail("the listener did not start");
+    return port;
+}
+
+void GameServer::Stop() {
+    stopping = true;
+    if (http) http->stop();
+    if (listener.joinable()) listener.join();
+    http.reset();
+    std::lock_guard lock(serviceMutex);
+    service.reset();
+}
+
+std::vector<std::string> GameServer::StrictViolations() const {
+    std::lock_guard lock(recordMutex);
+    return violations;
+}
+
+std::vector<GameServer::ReceivedRequest> GameServer::Received() const {
+    std::lock_guard lock(recordMutex);
+    return received;
+}
+
+void GameServer::ClearRecords() {
+    std::lock_guard lock(recordMutex);
+    violations.clear();
+    received.clear();
+}
+
+std::string GameServer::Envelope(std::int64_t status, const std::string& exception,
+                                 const std::string* dataJson) {
+    Json envelope = {{"status", status}};
+    if (status != 0) envelope["exception"] = exception;
+    if (dataJson) envelope["data"] = Json::parse(*dataJson);
+    return envelope.dump();
+}
+
+GameServer::Outcome GameServer::Answer(const std::string& path, const std::string& body) {
+    const RequestSchema::Action* action = RequestSchema::Find(path);
+    if (!action) return {404, ""};
+
+    const auto plain = cipher->Decrypt(body);
+    {
+        std::lock_guard lock(recordMutex);
+        received.push_back({path, plain ? *plain : body});
+    }
+    auto refuse = [&](ServerStatus status, const std::string& why) {
+        Log("strict: " + path + ": " + why);
+        {
+            std::lock_guard lock(recordMutex);
+            violations.push_back(path + ": " + why);
+        }
+        return Outcome{200, cipher->Encrypt(Envelope(static_cast<std::int64_t>(status), why, nullptr))};
+    };
+    if (!plain) return refuse(ServerStatus::BadRequestBody, "the body does not decrypt");
+    const Json request = Json::parse(*plain, nullptr, false);
+    if (request.is_discarded() || !request.is_object()) {
+        return refuse(ServerStatus::BadRequestBody, "the body is not a JSON object");
+    }
+    if (options.strict) {
+        if (auto why = RequestSchema::Check(*action, request))
+            return refuse(ServerStatus::RequestMismatch, *why);
+    }
+
+    ActionReply reply;
+    {
+        std::lock_guard lock(serviceMutex);
+        if (!service) return {503, ""};
+        reply = service->Handle(path, request);
+    }
+    const std::string data = reply.data.dump();
+    return {200,
+            cipher->Encrypt(Envelope(reply.status, reply.exception, reply.status == 0 ? &data : nullptr))};
+}
+
+bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res) {
+    switch (fault.kind) {
+        case ServerFault::Kind::HttpStatus:
+            res.status = fault.httpStatus;
+            return true;
+        case ServerFault::Kind::EmptyBody:
+            res.status = 200;
+            res.set_content("", BodyType);
+            return true;
+        case ServerFault::Kind::NotBase64:
+            res.status = 200;
+            res.set_content("%% this is not base64 %%", BodyType);
+            return true;
+        case ServerFault::Kind::NotJson:
+            res.status = 200;
+            res.set_content(cipher->Encrypt("this is not json"), BodyType);
+            return true;
+        default:
+            return false;
+    }
+}
+
+void GameServer::SendStalled(httplib::Response& res, const std::string& body,
+                             std::chrono::milliseconds hold) {
+    const std::size_t sent = body.size() / 2;
+    auto text = std::make_shared<std::string>(body);
+    res.status = 200;
+    res.set_content_provider(
+        body.size(), BodyType,
+        [this, text, sent, hold](std::size_t offset, std::size_t, httplib::DataSink& sink) {
+            if (offset < sent) {
+                sink.write(text->data() + offset, sent - offset);
+                return true;
+            }
+            // Hold the connection with the rest unsent, then drop it.
+            const auto until = std::chrono::steady_clock::now() + hold;
+            while (!stopping && (hold.count() <= 0 || std::chrono::steady_clock::now() < until)) {
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+            return false;
+        });
+}
+
+void GameServer::HandleAction(const httplib::Request& req, httplib::Response& res) {
+    const auto fault = faults.Take(req.path);
+    if (fault) {
+        // These stand for a server that failed before acting: the action does not run.
+        if (fault->kind == ServerFault::Kind::HttpStatus) {
+            res.status = fault->httpStatus;
+            return;
+        }
+        if (fault->kind == ServerFault::Kind::ServerStatus) {
+            res.status = 200;
+            res.set_content(cipher->Encrypt(Envelope(fault->status, fault->exception, nullptr)), BodyType);
+            return;
+        }
+        if (fault->kind == ServerFault::Kind::Delay) std::this_thread::sleep_for(fault->delay);
+    }
+
+    Outcome outcome = Answer(req.path, req.body);
+    res.status = outcome.httpStatus;
+    if (outcome.httpStatus != 200) return;
+    if (!fault || fault->kind == ServerFault::Kind::Delay) {
+        res.set_content(outcome.body, BodyType);
+        return;
+    }
+    // The remaining faults run the action and then spoil its reply.
+    if (fault->kind == ServerFault::Kind::MissingKey) {
+        Json envelope = Json::parse(cipher->Decrypt(outcome.body).value_or("{}"));
+        EraseKey(envelope, fault->missingKey);
+        res.set_content(cipher->Encrypt(envelope.dump()), BodyType);
+    } else if (fault->kind == ServerFault::Kind::Stall) {
+        SendStalled(res, outcome.body, fault->delay);
+    } else {
+        ApplyBodyFault(*fault, res);
+    }
+}
+
+}  // namespace hexfeast::server

@@ -1,0 +1,15 @@
+#include "server/GameServerConfig.h"
+
+namespace hexfeast::server {
+
+GameServerOptions GameServerConfig::FromConfig(const engine::Config& config) {
+    GameServerOptions o;
+    o.cipherKey = config.GetString("cipher.key", "");
+    o.cipherIv = config.GetString("cipher.iv", "");
+    o.assetPlatform = config.GetString("asset.platform", o.assetPlatform);
+    o.appVersion = config.GetString("app.version", o.appVersion);
+    o.downloadLink = config.GetString("hosts.store", "");
+    return o;
+}
+
+}  // namespace hexfeast::server

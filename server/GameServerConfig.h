@@ -1,0 +1,16 @@
+#pragma once
+// The game server's options as the deployment configuration gives them: the same cipher pair
+// and asset platform folder as the client, so both ends read one file.
+#include "engine/storage/Config.h"
+#include "server/GameServer.h"
+
+namespace hexfeast::server {
+
+class GameServerConfig {
+  public:
+    // Keys "cipher.key", "cipher.iv", "asset.platform", "app.version" and "hosts.store" (the
+    // store page a forced update would open); the state and pack folders are the caller's.
+    static GameServerOptions FromConfig(const engine::Config& config);
+};
+
+}  // namespace hexfeast::server

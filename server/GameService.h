@@ -1,0 +1,192 @@
+#pragma once
+// The game economy behind the protocol: one method per action, state in SQLite. Not
+// thread-safe; the game server calls it under one mutex. Each action runs in one transaction,
+// rolled back when the action fails, so a refused request changes nothing.
+#include <nlohmann/json.hpp>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "server/PackIndex.h"
+#include "server/ServerDate.h"
+#include "server/ServerStatus.h"
+#include "server/SqliteDatabase.h"
+
+namespace hexfeast::server {
+
+struct ActionReply {
+    std::int64_t status = 0;
+    std::string exception;
+    nlohmann::ordered_json data = nlohmann::ordered_json::object();
+};
+
+struct GameServiceOptions {
+    // The server's clock; the system clock when empty.
+    std::function<TimePoint()> clock;
+    std::string appVersion = "1.0.0";
+    std::string downloadLink;
+    // The address the sticker promotion opens; the promotion is off when empty.
+    std::string stickerLink;
+    PackIndex packs;
+};
+
+class GameService {
+  public:
+    // An empty path keeps the state in memory only.
+    GameService(const std::string& databasePath, GameServiceOptions options);
+
+    // The pack host address announced to clients, ending in "/" (the client appends "AssetBundle/").
+    void SetAssetHost(std::string host) { assetHost = std::move(host); }
+
+    ActionReply Handle(const std::string& path, const nlohmann::ordered_json& body);
+
+    static constexpr std::int64_t MaxHearts = 5;
+    static constexpr std::int64_t HeartRecoverSeconds = 600;
+    // Copies of a mascot that each level costs (level 0 to 10).
+    static constexpr std::int64_t LevelCopies[11] = {0, 1, 2, 4, 6, 9, 12, 16, 20, 25, 30};
+    static std::int64_t QtyToLevel(std::int64_t qty);
+    static std::int64_t ExpToNextLevel(std::int64_t level) { return 100 + 50 * (level - 1); }
+
+  private:
+    using Json = nlohmann::ordered_json;
+    using Handler = Json (GameService::*)(const Json&);
+
+    struct Player {
+        std::int64_t id = 0;
+        std::int64_t level = 1, exp = 0, gold = 0, gem = 0, heart = 0;
+        bool unlimitedHeart = false;
+        std::optional<std::string> usageDate;
+        std::int64_t lifetimeHighscore = 0, weeklyHighscore = 0;
+        std::string weekKey;
+        std::optional<std::string> facebookId, nickname, refreshId;
+        std::optional<std::string> enjoyDessert;
+        std::int64_t gamesPlayed = 0, dessertsEaten = 0, draws = 0;
+        bool gameInProgress = false;
+        std::optional<std::string> lastShareDate;
+    };
+
+    struct Resource {
+        std::int64_t type = 0;
+        std::optional<std::string> id;
+        std::int64_t qty = 0;
+    };
+
+    struct Event {
+        std::string id, name;
+        std::int64_t effectType = 0, amplitude = 0;
+        std::string startDate, endDate;
+        bool entitle = true;
+    };
+
+    // Schema and catalogue (GameServiceCatalog.cpp).
+    void CreateSchema();
+    void SeedCatalogue();
+
+    // Shared helpers (GameService.cpp).
+    TimePoint Now() const;
+    std::string NowText() const { return ServerDate::Format(Now()); }
+    static std::string RandomId();
+    Player Authenticate(const Json& body);
+    std::optional<Player> LoadPlayer(std::string_view column, const std::string& value);
+    std::optional<Player> LoadPlayerById(std::int64_t id);
+    static std::optional<Player> ReadPlayer(SqliteStatement& st);
+    void SavePlayer(const Player& p);
+    void RefreshHearts(Player& p) const;
+    std::int64_t WeeklyScore(const Player& p) const;
+    Json PlayerJson(const Player& p);
+    Json DessertProfileJson(const std::string& dessertId);
+    std::int64_t InventoryQty(std::int64_t playerId, std::int64_t kind, const std::string& item);
+    void AddInventory(std::int64_t playerId, std::int64_t kind, const std::string& item, std::int64_t qty);
+    void Discover(std::int64_t playerId, std::int64_t kind, const std::string& item);
+    void Credit(Player& p, const Resource& r);
+    void Spend(Player& p, std::int64_t type, std::int64_t qty);
+    void AddInboxReward(std::int64_t playerId, const Resource& r, const std::string& description,
+                        std::chrono::hours lifetime);
+    std::vector<Event> ActiveEvents();
+    std::int64_t EventAmplitude(std::int64_t effectType);
+    static Json ResourceJson(const Resource& r);
+    static Json TextOrNull(const std::optional<std::string>& text) {
+        return text ? Json(*text) : Json(nullptr);
+    }
+
+    // Request fields: a missing key or a wrong type fails the action also when strict mode is off.
+    static std::string Text(const Json& body, const char* key);
+    static std::optional<std::string> OptionalText(const Json& body, const char* key);
+    static std::int64_t Int(const Json& body, const char* key);
+    static bool Bool(const Json& body, const char* key);
+    static const Json& Array(const Json& body, const char* key);
+
+    // Account, control and data set (GameServiceAccount.cpp).
+    Json PlayerRegister(const Json& body);
+    Json PlayerLogin(const Json& body);
+    Json AppVerify(const Json& body);
+    Json ServerStatusQuery(const Json& body);
+    Json LatestLangBuild(const Json& body);
+    Json PlayerProfile(const Json& body);
+    Json PlayerInventory(const Json& body);
+    Json PlayerDictionary(const Json& body);
+    Json EventList(const Json& body);
+    Json NoticeList(const Json& body);
+    Json StickerNotice(const Json& body);
+
+    // Game rounds (GameServiceGame.cpp).
+    Json MainGameMascot(const Json& body);
+    Json GameStart(const Json& body);
+    Json GameFinish(const Json& body);
+    Json GamePostFinish(const Json& body);
+
+    // Collection (GameServiceCollection.cpp).
+    Json GachaPool(const Json& body);
+    Json GachaDraw(const Json& body);
+    Json DessertEnjoyStart(const Json& body);
+    Json DessertEnjoyFinish(const Json& body);
+    Json DessertShareEntitle(const Json& body);
+    Json DessertShare(const Json& body);
+
+    // Shops (GameServiceShop.cpp).
+    Json GameProductList(const Json& body);
+    Json ProductPurchase(const Json& body);
+    Json IapProductList(const Json& body);
+    Json IapProductPurchase(const Json& body);
+    Json PaymentVerify(const Json& body);
+    Json IapPurchaseCancel(const Json& body);
+    std::int64_t IapEventBonus(std::int64_t resType, std::int64_t qty);
+
+    // Inbox and achievements (GameServiceReward.cpp).
+    Json RewardInbox(const Json& body);
+    Json RewardAccept(const Json& body);
+    Json RewardAcceptAll(const Json& body);
+    Json PlayerAchievement(const Json& body);
+    Json AcceptAchievementReward(const Json& body);
+    std::optional<Resource> AcceptReward(Player& p, const std::string& rewardId, bool allowTicket);
+    static std::int64_t AchievementProgress(const Player& p, std::int64_t objectiveType);
+
+    // Social (GameServiceSocial.cpp).
+    Json FacebookUpdate(const Json& body);
+    Json PlayerFriend(const Json& body);
+    Json PlayerRanking(const Json& body);
+    Json HeartGiveaway(const Json& body);
+    Json HeartGiveawayAll(const Json& body);
+    Json FriendInvite(const Json& body);
+    Json FriendInviteAll(const Json& body);
+    Json FriendInviteRecord(const Json& body);
+    std::vector<Player> FriendsOf(Player& self, const Json& facebookIds);
+    void GiveHeart(const Player& p, std::int64_t friendId, bool skipGivenToday);
+
+    SqliteDatabase db;
+    GameServiceOptions options;
+    std::string assetHost;
+    std::map<std::string, Handler> handlers;
+};
+
+// Thrown inside the service only; Handle turns it into the reply's status and exception.
+struct ActionError {
+    ServerStatus status;
+    std::string message;
+};
+
+}  // namespace hexfeast::server

@@ -1,0 +1,155 @@
+// Start-up road and the player's data set: control actions, registration, login, profile,
+// inventory, album, events, notices.
+#include "server/GameService.h"
+
+#include <charconv>
+
+namespace hexfeast::server {
+
+namespace {
+
+std::int64_t BuildNumber(const std::string& text) {
+    std::int64_t n = 0;
+    const auto r = std::from_chars(text.data(), text.data() + text.size(), n);
+    return r.ec == std::errc() && r.ptr == text.data() + text.size() ? n : 0;
+}
+
+}  // namespace
+
+GameService::Json GameService::AppVerify(const Json& body) {
+    const std::int64_t clientBuild = BuildNumber(Text(body, "app_build"));
+    Int(body, "platform");
+    const auto& pack = options.packs.Content();
+    return {{"latest_app_version", options.appVersion},
+            {"is_optional_update", false},
+            {"is_force_update", false},
+            {"download_link", options.downloadLink},
+            {"latest_app_build", std::to_string(pack.build)},
+            {"is_lack_asset", clientBuild < pack.build},
+            {"asset_host", assetHost},
+            {"asset_link", pack.files}};
+}
+
+GameService::Json GameService::LatestLangBuild(const Json& body) {
+    const std::string lang = Text(body, "lang_code");
+    const std::string saved = Text(body, "lang_build");
+    const std::int64_t clientBuild = saved == "init" ? 0 : BuildNumber(saved);
+    const auto& pack = options.packs.Language(lang);
+    return {{"latest_lang_build", std::to_string(pack.build)},
+            {"is_lack_asset", clientBuild < pack.build},
+            {"asset_host", assetHost},
+            {"asset_link", pack.files}};
+}
+
+GameService::Json GameService::ServerStatusQuery(const Json&) {
+    return {{"server_status", 0},
+            {"maintenance", {{"reason", nullptr}, {"start_date", nullptr}, {"end_date", nullptr}}}};
+}
+
+GameService::Json GameService::PlayerRegister(const Json&) {
+    const std::string refreshId = RandomId();
+    db.Run(
+        "INSERT INTO player (refresh_id, level, exp, gold, gem, heart, week_key) VALUES (?, 1, 0, 2000, 20, "
+        "?, ?)",
+        refreshId, MaxHearts, ServerDate::WeekKey(Now()));
+    const std::int64_t id = db.LastInsertId();
+    // A starter dessert to eat in the tutorial, and a welcome in the inbox.
+    AddInventory(id, 4, "dessert_1", 1);
+    AddInboxReward(id, {2, std::nullopt, 10}, "reward_welcome", std::chrono::hours(24 * 7));
+    AddInboxReward(id, {1, std::nullopt, 500}, "reward_daily", std::chrono::hours(24));
+    AddInboxReward(id, {3, "mascot_1", 2}, "reward_mascot", std::chrono::hours(24 * 7));
+    const auto p = LoadPlayerById(id);
+    return {{"player", PlayerJson(*p)}, {"refresh_id", refreshId}};
+}
+
+GameService::Json GameService::PlayerLogin(const Json& body) {
+    const auto refreshId = OptionalText(body, "refresh_id");
+    const std::string language = Text(body, "language_code");
+    std::optional<Player> p;
+    if (refreshId && !refreshId->empty()) p = LoadPlayer("refresh_id", *refreshId);
+    if (!p) throw ActionError{ServerStatus::UnknownRefreshId, "unknown refresh id"};
+    // One session per player: a new login ends the previous token.
+    const std::string token = RandomId();
+    db.Run("UPDATE player SET access_token = ?, language = ? WHERE id = ?", token, language, p->id);
+    return {{"access_token", token}};
+}
+
+GameService::Json GameService::PlayerProfile(const Json& body) {
+    Player p = Authenticate(body);
+    SavePlayer(p);
+    return {{"player", PlayerJson(p)}, {"server_date", NowText()}};
+}
+
+GameService::Json GameService::PlayerInventory(const Json& body) {
+    const Player p = Authenticate(body);
+    Json desserts = Json::array(), mascots = Json::array();
+    auto st = db.Prepare(
+        "SELECT kind, item_id, qty FROM inventory WHERE player_id = ? AND qty > 0 ORDER BY kind, item_id",
+        p.id);
+    while (st.Step()) {
+        if (st.Int(0) == 4) {
+            desserts.push_back({{"dessert_id", st.Text(1)}, {"quantity", st.Int(2)}});
+        } else {
+            mascots.push_back({{"mascot_id", st.Text(1)}, {"quantity", st.Int(2)}});
+        }
+    }
+    return {{"dessert", desserts}, {"mascot", mascots}};
+}
+
+GameService::Json GameService::PlayerDictionary(const Json& body) {
+    const Player p = Authenticate(body);
+    auto list = [&](const char* table, std::int64_t kind, const char* key) {
+        Json out = Json::array();
+        const std::string sql = std::string("SELECT t.id, a.item_id IS NOT NULL FROM ") + table +
+                                " t LEFT JOIN album a ON a.player_id = ? AND a.kind = ? AND a.item_id = t.id "
+                                "ORDER BY t.rowid";
+        auto st = db.Prepare(sql, p.id, kind);
+        while (st.Step()) out.push_back({{key, st.Text(0)}, {"discover", st.Bool(1)}});
+        return out;
+    };
+    return {{"publish_dessert", list("dessert", 4, "dessert_id")},
+            {"publish_mascot", list("mascot", 3, "mascot_id")}};
+}
+
+GameService::Json GameService::EventList(const Json& body) {
+    Authenticate(body);
+    Json events = Json::array();
+    auto st = db.Prepare(
+        "SELECT name, event_id, amplitude, start_date, end_date, effect_type, entitle FROM event ORDER BY "
+        "sort");
+    while (st.Step()) {
+        events.push_back({{"name", st.Text(0)},
+                          {"event_id", st.Text(1)},
+                          {"amplitude", st.Int(2)},
+                          {"start_date", st.Text(3)},
+                          {"end_date", st.Text(4)},
+                          {"effect_type", st.Int(5)},
+                          {"entitle", st.Bool(6)}});
+    }
+    return {{"event", events}};
+}
+
+GameService::Json GameService::NoticeList(const Json& body) {
+    Authenticate(body);
+    Text(body, "language_code");
+    Json notices = Json::array();
+    for (const auto& e : ActiveEvents()) {
+        notices.push_back({{"name", e.name},
+                           {"cover_image_link", nullptr},
+                           {"content_link", nullptr},
+                           {"start_date", e.startDate},
+                           {"end_date", e.endDate}});
+    }
+    return {{"notice", notices}};
+}
+
+GameService::Json GameService::StickerNotice(const Json& body) {
+    const std::int64_t type = Int(body, "sticker_type");
+    Text(body, "language_code");
+    Json notice = {{"sticker_type", type}};
+    notice["link_address"] = options.stickerLink.empty() ? Json(nullptr) : Json(options.stickerLink);
+    notice["enable"] = !options.stickerLink.empty();
+    return {{"sticker_notice", notice}};
+}
+
+}  // namespace hexfeast::server

@@ -1,0 +1,206 @@
+// One round: mascot skill table, start (hearts and mascot copies paid, bonuses handed out),
+// finish (experience, levels, coins and score with their bonuses) and the video raise.
+#include "server/GameService.h"
+
+namespace hexfeast::server {
+
+namespace {
+// Bonus sources, as the result screen picks them: 0 an event, 1 the player's level, 3 a video.
+constexpr std::int64_t BonusFromEvent = 0;
+constexpr std::int64_t BonusFromLevel = 1;
+constexpr std::int64_t BonusFromVideo = 3;
+constexpr std::int64_t MaxLevel = 99;
+constexpr std::int64_t EventRewardScore = 10000;
+
+nlohmann::ordered_json Bonus(const std::string& id, std::int64_t type, std::int64_t effect,
+                             std::int64_t amplitude, std::int64_t bonus) {
+    return {{"bonus_id", id},
+            {"bonus_type", type},
+            {"effect_type", effect},
+            {"amplitude", amplitude},
+            {"bonus", bonus}};
+}
+
+std::int64_t LevelCoinAmplitude(std::int64_t level) {
+    return 2 * (level - 1);
+}
+}  // namespace
+
+GameService::Json GameService::MainGameMascot(const Json& body) {
+    Authenticate(body);
+    Json mascots = Json::array();
+    auto st = db.Prepare("SELECT id, amplitude FROM mascot ORDER BY sort");
+    while (st.Step()) {
+        Json skill = Json::array();
+        skill.push_back({{"amplitude", Json::parse(st.Text(1))}});
+        mascots.push_back({{"mascot_id", st.Text(0)}, {"skill", skill}});
+    }
+    return {{"mascot", mascots}};
+}
+
+GameService::Json GameService::GameStart(const Json& body) {
+    Player p = Authenticate(body);
+    const Json& taken = Array(body, "mascot");
+    const bool tutorial = Bool(body, "tutorial");
+    if (tutorial && !taken.empty())
+        throw ActionError{ServerStatus::UnknownItem, "the tutorial round takes no mascots"};
+
+    Json skills = Json::array();
+    for (const Json& m : taken) {
+        const std::string id = Text(m, "res_id");
+        const std::int64_t qty = Int(m, "res_qty");
+        const std::int64_t level = QtyToLevel(qty);
+        auto st = db.Prepare("SELECT skill_type, amplitude FROM mascot WHERE id = ?", id);
+        if (!st.Step() || qty < 1 || level == 0)
+            throw ActionError{ServerStatus::UnknownItem, "unknown mascot " + id};
+        if (InventoryQty(p.id, 3, id) < qty)
+            throw ActionError{ServerStatus::NotEnoughMascots, "not enough " + id};
+        AddInventory(p.id, 3, id, -qty);
+        const Json amplitudes = Json::parse(st.Text(1));
+        skills.push_back({{"mascot_id", id},
+                          {"skill_type", st.Int(0)},
+                          {"level", level},
+                          {"amplitude", amplitudes.at(static_cast<std::size_t>(level - 1))}});
+    }
+    // The scripted tutorial round is free.
+    if (!tutorial) Spend(p, 0, 1);
+
+    Json bonuses = Json::array();
+    for (const auto& e : ActiveEvents()) {
+        if (!e.entitle || (e.effectType != 0 && e.effectType != 1 && e.effectType != 5)) continue;
+        bonuses.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, 0));
+    }
+    p.gameInProgress = true;
+    SavePlayer(p);
+    return {{"game_start_result", {{"event_bonus", bonuses}, {"mascot_skill", skills}}}};
+}
+
+GameService::Json GameService::GameFinish(const Json& body) {
+    Player p = Authenticate(body);
+    const std::int64_t score = Int(body, "score");
+    const std::int64_t gold = Int(body, "gold");
+    const std::int64_t exp = Int(body, "exp");
+    const std::int64_t maxCombo = Int(body, "max_combo");
+    if (score < 0 || gold < 0 || exp < 0 || maxCombo < 0) {
+        throw ActionError{ServerStatus::InvalidGameResult, "negative game result"};
+    }
+    if (!p.gameInProgress) throw ActionError{ServerStatus::NoGameInProgress, "no game was started"};
+
+    Json scoreBonus = Json::array(), goldBonus = Json::array();
+    std::int64_t scoreAmplitude = 0, goldAmplitude = 0, scoreTotal = score, goldTotal = gold;
+    const auto events = ActiveEvents();
+    for (const auto& e : events) {
+        if (!e.entitle) continue;
+        if (e.effectType == 0) {
+            const std::int64_t add = score * e.amplitude / 100;
+            scoreBonus.push_back(Bonus(e.id, BonusFromEvent, 0, e.amplitude, add));
+            scoreAmplitude += e.amplitude;
+            scoreTotal += add;
+        } else if (e.effectType == 1) {
+            const std::int64_t add = gold * e.amplitude / 100;
+            goldBonus.push_back(Bonus(e.id, BonusFromEvent, 1, e.amplitude, add));
+            goldAmplitude += e.amplitude;
+            goldTotal += add;
+        }
+    }
+    if (const std::int64_t amp = LevelCoinAmplitude(p.level); amp > 0) {
+        const std::int64_t add = gold * amp / 100;
+        goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, 1, amp, add));
+        goldAmplitude += amp;
+        goldTotal += add;
+    }
+
+    const std::int64_t oldLevel = p.level, oldExp = p.exp;
+    p.exp += exp;
+    Json levelUpReward = Json::array();
+    while (p.level < MaxLevel && p.exp >= ExpToNextLevel(p.level)) {
+        p.exp -= ExpToNextLevel(p.level);
+        ++p.level;
+        for (const Resource& r : {Resource{1, std::nullopt, 100 * p.level}, Resource{0, std::nullopt, 1}}) {
+            Credit(p, r);
+            levelUpReward.push_back(ResourceJson(r));
+        }
+    }
+    if (p.level == MaxLevel) p.exp = std::min(p.exp, ExpToNextLevel(p.level));
+
+    const std::string week = ServerDate::WeekKey(Now());
+    if (p.weekKey != week) {
+        p.weekKey = week;
+        p.weeklyHighscore = 0;
+    }
+    const bool highScore = scoreTotal > p.lifetimeHighscore;
+    const bool weeklyHighScore = scoreTotal > p.weeklyHighscore;
+    p.lifetimeHighscore = std::max(p.lifetimeHighscore, scoreTotal);
+    p.weeklyHighscore = std::max(p.weeklyHighscore, scoreTotal);
+    p.gold += goldTotal;
+    p.gameInProgress = false;
+    ++p.gamesPlayed;
+
+    Json eventReward = Json::array();
+    if (scoreTotal >= EventRewardScore) {
+        for (const auto& e : events) {
+            if (e.entitle && e.effectType == 9999) {
+                eventReward.push_back({{"eventId", e.id}, {"res_type", 1000}, {"res_qty", e.amplitude}});
+            }
+        }
+    }
+
+    const std::string resultId = RandomId();
+    Json result = {{"result_id", resultId},
+                   {"exp", exp},
+                   {"old_level", oldLevel},
+                   {"old_exp", oldExp},
+                   {"old_exp_total", ExpToNextLevel(oldLevel)},
+                   {"new_level", p.level},
+                   {"new_exp", p.exp},
+                   {"new_exp_total", ExpToNextLevel(p.level)},
+                   {"gold", goldTotal},
+                   {"gold_bonus_amplitude", goldAmplitude},
+                   {"score", scoreTotal},
+                   {"score_bonus_amplitude", scoreAmplitude},
+                   {"new_level_bonus_amplitude", LevelCoinAmplitude(p.level)},
+                   {"max_combo", maxCombo},
+                   {"score_bonus", scoreBonus},
+                   {"gold_bonus", goldBonus},
+                   {"level_up_reward", levelUpReward},
+                   {"level_up", p.level > oldLevel},
+                   {"highscore", highScore},
+                   {"weekly_highscore", weeklyHighScore},
+                   {"event_reward", eventReward}};
+    db.Run("INSERT INTO game_result (result_id, player_id, result, base_gold) VALUES (?, ?, ?, ?)", resultId,
+           p.id, result.dump(), gold);
+    SavePlayer(p);
+    return {{"game_result", result}};
+}
+
+GameService::Json GameService::GamePostFinish(const Json& body) {
+    Player p = Authenticate(body);
+    const std::string recordId = Text(body, "record_id");
+    const std::int64_t videoCombo = Int(body, "video_combo");
+    auto st =
+        db.Prepare("SELECT result, base_gold, raised FROM game_result WHERE result_id = ? AND player_id = ?",
+                   recordId, p.id);
+    if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown game result"};
+    if (st.Bool(2)) throw ActionError{ServerStatus::AlreadyRaised, "this result was raised already"};
+    if (videoCombo < 1) throw ActionError{ServerStatus::InvalidGameResult, "no video bonus"};
+    Json result = Json::parse(st.Text(0));
+    const std::int64_t amplitude = std::min<std::int64_t>(100, 20 * videoCombo);
+    const std::int64_t add = st.Int(1) * amplitude / 100;
+    result["gold"] = result["gold"].get<std::int64_t>() + add;
+    result["gold_bonus_amplitude"] = result["gold_bonus_amplitude"].get<std::int64_t>() + amplitude;
+    result["gold_bonus"].push_back(Bonus("video_bonus", BonusFromVideo, 1, amplitude, add));
+    p.gold += add;
+    db.Run("UPDATE game_result SET raised = 1, result = ? WHERE result_id = ?", result.dump(), recordId);
+    SavePlayer(p);
+
+    Json raised = Json::object();
+    for (const char* key :
+         {"result_id", "exp", "old_level", "old_exp", "old_exp_total", "new_level", "new_exp",
+          "new_exp_total", "gold", "gold_bonus_amplitude", "score", "score_bonus_amplitude", "score_bonus",
+          "gold_bonus", "level_up", "highscore", "weekly_highscore"}) {
+        raised[key] = result[key];
+    }
+    return {{"game_result", raised}};
+}
+
+}  // namespace hexfeast::server

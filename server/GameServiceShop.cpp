@@ -1,0 +1,153 @@
+// The two shops: game-currency products settled here, and real-money products ordered, checked
+// against the store's receipt and credited once per store order.
+#include "server/GameService.h"
+
+namespace hexfeast::server {
+
+namespace {
+constexpr std::int64_t PlatformGoogle = 0;
+constexpr std::int64_t PlatformApple = 1;
+}  // namespace
+
+std::int64_t GameService::IapEventBonus(std::int64_t resType, std::int64_t qty) {
+    return resType == 2 ? qty * EventAmplitude(6) / 100 : 0;
+}
+
+GameService::Json GameService::GameProductList(const Json& body) {
+    Authenticate(body);
+    const std::int64_t type = Int(body, "product_type");
+    Json products = Json::array();
+    auto st = db.Prepare(
+        "SELECT product_id, name, cost_type, cost_qty, content_type, content_id, content_qty, start_date, "
+        "end_date, "
+        "bonus FROM game_product WHERE product_type = ? ORDER BY sort",
+        type);
+    while (st.Step()) {
+        products.push_back({{"product_id", st.Text(0)},
+                            {"name", st.Text(1)},
+                            {"cost", ResourceJson({st.Int(2), std::nullopt, st.Int(3)})},
+                            {"content", ResourceJson({st.Int(4), st.OptionalText(5), st.Int(6)})},
+                            {"status", 0},
+                            {"start_date", st.Text(7)},
+                            {"end_date", st.Text(8)},
+                            {"bonus", st.Int(9)},
+                            {"event_bonus", 0}});
+    }
+    return {{"game_product", products}};
+}
+
+GameService::Json GameService::ProductPurchase(const Json& body) {
+    Player p = Authenticate(body);
+    const std::string productId = Text(body, "product_id");
+    const std::int64_t eventBonus = Int(body, "event_bonus");
+    const std::string now = NowText();
+    auto st = db.Prepare(
+        "SELECT cost_type, cost_qty, content_type, content_id, content_qty, bonus FROM game_product "
+        "WHERE product_id = ? AND start_date <= ? AND end_date > ?",
+        productId, now, now);
+    if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "no such product on sale"};
+    if (eventBonus != 0) throw ActionError{ServerStatus::PriceChanged, "the product has changed"};
+    Spend(p, st.Int(0), st.Int(1));
+    const Resource got{st.Int(2), st.OptionalText(3), st.Int(4) + st.Int(5)};
+    Credit(p, got);
+    SavePlayer(p);
+    return {{"game_product_result", {{"resource", Json::array({ResourceJson(got)})}}}};
+}
+
+GameService::Json GameService::IapProductList(const Json& body) {
+    Authenticate(body);
+    Json products = Json::array();
+    auto st = db.Prepare(
+        "SELECT res_type, res_id, res_qty, product_id, name, sku_id, start_date, end_date, bonus FROM "
+        "iap_product "
+        "ORDER BY sort");
+    while (st.Step()) {
+        Json j = {{"res_type", st.Int(0)}};
+        if (!st.IsNull(1)) j["res_id"] = st.Text(1);
+        j.update(Json{{"res_qty", st.Int(2)},
+                      {"product_id", st.Text(3)},
+                      {"name", st.Text(4)},
+                      {"status", 0},
+                      {"platform", PlatformGoogle},
+                      {"sku_id", st.Text(5)},
+                      {"start_date", st.Text(6)},
+                      {"end_date", st.Text(7)},
+                      {"bonus", st.Int(8)},
+                      {"event_bonus", IapEventBonus(st.Int(0), st.Int(2))}});
+        products.push_back(j);
+    }
+    return {{"iap_product", products}};
+}
+
+GameService::Json GameService::IapProductPurchase(const Json& body) {
+    const Player p = Authenticate(body);
+    const std::string productId = Text(body, "product_id");
+    const std::int64_t eventBonus = Int(body, "event_bonus");
+    auto st = db.Prepare("SELECT res_type, res_qty FROM iap_product WHERE product_id = ?", productId);
+    if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown product"};
+    if (eventBonus != IapEventBonus(st.Int(0), st.Int(1))) {
+        throw ActionError{ServerStatus::PriceChanged, "the product has changed"};
+    }
+    const std::string token = RandomId();
+    db.Run(
+        "INSERT INTO iap_order (receipt_token, player_id, product_id, event_bonus, state) VALUES (?, ?, ?, "
+        "?, 'open')",
+        token, p.id, productId, eventBonus);
+    return {{"receipt_token", token}};
+}
+
+GameService::Json GameService::PaymentVerify(const Json& body) {
+    Player p = Authenticate(body);
+    const std::int64_t platform = Int(body, "platform");
+    const std::string receiptData = Text(body, "receipt_data");
+    const std::string receiptToken = Text(body, "receipt_token");
+    const std::string signature = OptionalText(body, "signature").value_or("");
+
+    auto order = db.Prepare(
+        "SELECT o.product_id, o.event_bonus, i.sku_id, i.res_type, i.res_id, i.res_qty, i.bonus FROM "
+        "iap_order o "
+        "JOIN iap_product i ON i.product_id = o.product_id WHERE o.receipt_token = ? AND o.player_id = ? "
+        "AND o.state = 'open'",
+        receiptToken, p.id);
+    if (!order.Step())
+        throw ActionError{ServerStatus::NoOpenOrder, "no open purchase order for this receipt"};
+
+    // The store's order id names the payment; the receipt must be for the ordered product.
+    std::string storeOrderId;
+    if (platform == PlatformGoogle) {
+        const auto purchase = Json::parse(receiptData, nullptr, false);
+        if (signature.empty() || !purchase.is_object() || !purchase.contains("orderId") ||
+            !purchase["orderId"].is_string() || !purchase.contains("productId") ||
+            purchase["productId"] != order.Text(2)) {
+            throw ActionError{ServerStatus::ReceiptInvalid, "the receipt does not match the order"};
+        }
+        storeOrderId = purchase["orderId"].get<std::string>();
+    } else if (platform == PlatformApple && !receiptData.empty()) {
+        storeOrderId = "apple:" + std::to_string(std::hash<std::string>{}(receiptData));
+    } else {
+        throw ActionError{ServerStatus::ReceiptInvalid, "receipt of an unknown store"};
+    }
+    if (storeOrderId.empty()) throw ActionError{ServerStatus::ReceiptInvalid, "the receipt has no order id"};
+
+    Json resources = Json::array();
+    auto seen =
+        db.Prepare("SELECT 1 FROM iap_order WHERE store_order_id = ? AND state = 'verified'", storeOrderId);
+    const bool repeat = seen.Step();
+    if (!repeat) {
+        const Resource got{order.Int(3), order.OptionalText(4), order.Int(5) + order.Int(6) + order.Int(1)};
+        Credit(p, got);
+        resources.push_back(ResourceJson(got));
+        SavePlayer(p);
+    }
+    db.Run("UPDATE iap_order SET state = ?, store_order_id = ? WHERE receipt_token = ?",
+           repeat ? "repeat" : "verified", storeOrderId, receiptToken);
+    return {{"iap_result", {{"order_id", storeOrderId}, {"repeat", repeat}, {"resource", resources}}}};
+}
+
+GameService::Json GameService::IapPurchaseCancel(const Json& body) {
+    const Player p = Authenticate(body);
+    db.Run("UPDATE iap_order SET state = 'cancelled' WHERE player_id = ? AND state = 'open'", p.id);
+    return Json::object();
+}
+
+}  // namespace hexfeast::server

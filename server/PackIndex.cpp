@@ -1,0 +1,65 @@
+#include "server/PackIndex.h"
+
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+namespace hexfeast::server {
+
+namespace {
+
+std::optional<PackIndex::Pack> ReadPack(const nlohmann::json& j) {
+    if (!j.is_object() || !j.contains("build") || !j["build"].is_number_integer() || !j.contains("files") ||
+        !j["files"].is_array()) {
+        return std::nullopt;
+    }
+    PackIndex::Pack pack;
+    pack.build = j["build"].get<std::int64_t>();
+    for (const auto& f : j["files"]) {
+        // Only plain file names: the client joins them to its own folder and to the host address.
+        if (!f.is_string()) return std::nullopt;
+        const auto name = f.get<std::string>();
+        if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+            name == "." || name == "..") {
+            return std::nullopt;
+        }
+        pack.files.push_back(name);
+    }
+    return pack;
+}
+
+}  // namespace
+
+PackIndex PackIndex::Load(const std::filesystem::path& platformFolder, std::string* error) {
+    PackIndex index;
+    const auto file = platformFolder / "index.json";
+    std::ifstream in(file);
+    if (!in) return index;
+    const auto j = nlohmann::json::parse(in, nullptr, false);
+    auto fail = [&](const std::string& why) {
+        if (error) *error = file.string() + ": " + why;
+        return PackIndex{};
+    };
+    if (!j.is_object()) return fail("not a JSON object");
+    if (j.contains("content")) {
+        auto pack = ReadPack(j["content"]);
+        if (!pack) return fail("bad \"content\" entry");
+        index.content = *pack;
+    }
+    if (j.contains("lang")) {
+        if (!j["lang"].is_object()) return fail("\"lang\" is not an object");
+        for (const auto& [lang, value] : j["lang"].items()) {
+            auto pack = ReadPack(value);
+            if (!pack) return fail("bad \"lang\" entry " + lang);
+            index.languages[lang] = *pack;
+        }
+    }
+    return index;
+}
+
+const PackIndex::Pack& PackIndex::Language(const std::string& lang) const {
+    static const Pack none;
+    auto it = languages.find(lang);
+    return it == languages.end() ? none : it->second;
+}
+
+}  // namespace hexfeast::server
