@@ -4,11 +4,11 @@
 
 namespace hexfeast {
 
-retLatestLangBuildRequest::retLatestLangBuildRequest(std::optional<std::string> langBuild,
-                                                     std::optional<std::string> langCode, bool optionalBuild)
+retLatestLangBuildRequest::retLatestLangBuildRequest(std::optional<std::string> langCode,
+                                                     std::optional<std::string> langBuild, bool optionalBuild)
     : BaseRequest(ConstantsDefinition::API_RetLatestLangBuild),
-      m_langBuild(std::move(langBuild)),
       m_langCode(std::move(langCode)),
+      m_langBuild(std::move(langBuild)),
       m_optionalBuild(optionalBuild) {}
 
 nlohmann::ordered_json retLatestLangBuildRequest::toDict() const {

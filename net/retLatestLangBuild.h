@@ -15,15 +15,15 @@ namespace hexfeast {
 
 class retLatestLangBuildRequest : public BaseRequest {
   public:
-    retLatestLangBuildRequest(std::optional<std::string> langBuild, std::optional<std::string> langCode,
+    retLatestLangBuildRequest(std::optional<std::string> langCode, std::optional<std::string> langBuild,
                               bool optionalBuild);
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_RetLatestLangBuild);
     }
     nlohmann::ordered_json toDict() const override;
 
-    std::optional<std::string> m_langBuild;
     std::optional<std::string> m_langCode;
+    std::optional<std::string> m_langBuild;
     bool m_optionalBuild = false;
 };
 

@@ -76,6 +76,10 @@ struct MalformedCase {
     std::string input;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CipherUtilMalformedTest : public testing::TestWithParam<MalformedCase> {};
 
 TEST_P(CipherUtilMalformedTest, FailsCleanly) {
