@@ -191,6 +191,18 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
         command.source.value_or(Rect(0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)));
     Rect uv(src.x / tex.width, src.y / tex.height, src.width / tex.width, src.height / tex.height);
     if (!command.radial || command.radial->amount >= 1.f) {
+        if (quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f) {
+            // Upright sprites take the blitter, much faster than triangles in software.
+            Vec2 topLeft = quad.Map({0, 0});
+            SDL_Color c = ToSdl(command.color);
+            SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
+            SDL_SetTextureAlphaMod(tex.texture, c.a);
+            SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
+                          static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+            SDL_FRect to{topLeft.x, topLeft.y, quad.size.x, quad.size.y};
+            SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
+            return;
+        }
         FillQuad(quad, {0, 0, 1, 1}, tex.texture, uv, command.color);
         return;
     }
