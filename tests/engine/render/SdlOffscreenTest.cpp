@@ -287,3 +287,31 @@ TEST_F(SdlOffscreenTest, LogicalSizeScalesToTheSurface) {
     ExpectColor(shot, 150, 50, {255, 0, 0}, 0, "right half");
     ExpectColor(shot, 50, 50, {20, 20, 30}, 0, "left half");
 }
+
+// The window path, on SDL's offscreen video driver (CTest selects it): a window twice the
+// logical size, letterboxing nothing, captured in real pixels before it is presented.
+TEST(SdlWindowTest, DrawsAtTheLogicalSizeAndCapturesRealPixels) {
+    std::string error;
+    auto window = SdlRenderer::CreateWindowed("test", 400, 200, 200, 100, &error);
+    ASSERT_TRUE(window) << error;
+    EXPECT_NE(window->window(), nullptr);
+    EXPECT_EQ(window->LogicalSize(), (Vec2{200, 100}));
+    window->BeginFrame(kBackground);
+    window->Submit(DrawCommand::Filled({0, 50, 100, 50}, Color(0, 0, 1)));
+    std::string path = (rendertest::OutputDir() / "window.png").string();
+    ASSERT_TRUE(window->CapturePng(path));
+    // The logical size survives the capture.
+    window->Submit(DrawCommand::Filled({100, 0, 100, 50}, Color(1, 0, 0)));
+    ASSERT_TRUE(window->CapturePng(path));
+    window->EndFrame();
+    Shot shot(path);
+    ASSERT_TRUE(shot.ok());
+    EXPECT_EQ(shot.width(), static_cast<int>(window->ScreenSize().x));
+    float sx = window->ScreenSize().x / 200.f, sy = window->ScreenSize().y / 100.f;
+    ExpectColor(shot, static_cast<int>(50 * sx), static_cast<int>(75 * sy), {0, 0, 255}, 0,
+                "logical bottom-left");
+    ExpectColor(shot, static_cast<int>(150 * sx), static_cast<int>(25 * sy), {255, 0, 0}, 0,
+                "logical top-right");
+    ExpectColor(shot, static_cast<int>(150 * sx), static_cast<int>(75 * sy), {20, 20, 30}, 0,
+                "logical bottom-right");
+}
