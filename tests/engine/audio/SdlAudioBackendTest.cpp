@@ -3,15 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <thread>
 
 #include "AudioTestFiles.h"
 
 using namespace engine;
 
-// Runs on whatever device SDL opens; CTest selects the dummy driver, which consumes sound in
-// real time without hardware.
+// Runs on SDL's dummy driver unless another is chosen: it consumes sound in real time without
+// hardware, so the test does not depend on the machine's sound card.
 TEST(SdlAudioBackendTest, PlaysAWavToItsEndOnTheDeviceClock) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
     std::string error;
     auto audio = SdlAudioBackend::Open(&error);
     ASSERT_TRUE(audio) << error;

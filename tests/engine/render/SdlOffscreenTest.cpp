@@ -288,9 +288,10 @@ TEST_F(SdlOffscreenTest, LogicalSizeScalesToTheSurface) {
     ExpectColor(shot, 50, 50, {20, 20, 30}, 0, "left half");
 }
 
-// The window path, on SDL's offscreen video driver (CTest selects it): a window twice the
+// The window path, on SDL's offscreen video driver unless another is chosen: a window twice the
 // logical size, letterboxing nothing, captured in real pixels before it is presented.
 TEST(SdlWindowTest, DrawsAtTheLogicalSizeAndCapturesRealPixels) {
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
     std::string error;
     auto window = SdlRenderer::CreateWindowed("test", 400, 200, 200, 100, &error);
     ASSERT_TRUE(window) << error;
