@@ -12,6 +12,14 @@
 
 namespace engine {
 
+namespace detail {
+// One counter for every function callback, whatever its signature.
+inline int64_t NextCallbackId() {
+    static int64_t next = 0;
+    return ++next;
+}
+}  // namespace detail
+
 template <typename... Args>
 class Callback {
   public:
@@ -32,8 +40,7 @@ class Callback {
     static Callback Function(Object* owner, F&& fn) {
         Callback c;
         c.owner_ = Ref<Object>(owner);
-        static int64_t nextId = 0;
-        const int64_t id = ++nextId;
+        const int64_t id = detail::NextCallbackId();
         std::memcpy(c.key_, &id, sizeof(id));
         c.keySize_ = sizeof(id);
         c.type_ = &typeid(Callback);

@@ -1,0 +1,11 @@
+#pragma once
+// Runs the frame loop in a window on the real clock, until the window closes or the frame limit.
+namespace hexfeast {
+
+class WindowRun {
+public:
+    // Returns the process exit code; 1 when no window can be opened.
+    static int Run(int frames);
+};
+
+}  // namespace hexfeast

@@ -1,0 +1,123 @@
+#include "frame/Utilities.h"
+
+#include <algorithm>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Layers.h"
+#include "engine/core/Log.h"
+#include "engine/core/Resources.h"
+#include "engine/services/Clock.h"
+
+namespace hexfeast {
+
+float Utilities::screenWidth = 0.f;
+float Utilities::screenHeight = 0.f;
+
+namespace {
+// Groups of three with ',' (the culture-neutral separator); the magnitude is taken unsigned so the
+// most negative values format too.
+std::string Grouped(uint64_t magnitude, bool negative) {
+    std::string digits = std::to_string(magnitude);
+    std::string out;
+    const size_t n = digits.size();
+    for (size_t i = 0; i < n; ++i) {
+        out += digits[i];
+        const size_t left = n - 1 - i;
+        if (left > 0 && left % 3 == 0) out += ',';
+    }
+    return negative ? "-" + out : out;
+}
+}  // namespace
+
+std::string Utilities::AddCommaToInt(int32_t value) {
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? static_cast<uint64_t>(-static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+    return Grouped(magnitude, negative);
+}
+
+std::string Utilities::AddCommaToLong(int64_t value) {
+    const bool negative = value < 0;
+    const uint64_t magnitude = negative ? ~static_cast<uint64_t>(value) + 1u : static_cast<uint64_t>(value);
+    return Grouped(magnitude, negative);
+}
+
+std::string Utilities::PrintLastUpdateTimeMessage(const engine::DateTime& time) {
+    const engine::TimeSpan span = engine::Clock::LocalNow() - time;
+    const int64_t d = span.Days();
+    if (d > 364) return std::to_string(d / 365) + "年前";
+    if (d >= 30) return std::to_string(d / 30) + "個月前";
+    if (d >= 1) return std::to_string(d) + "日前";
+    if (span.Hours() >= 1) return std::to_string(span.Hours()) + "小時前";
+    if (span.Minutes() >= 1) return std::to_string(span.Minutes()) + "分鐘前";
+    return "0分鐘前";
+}
+
+void Utilities::sendOnClickToTarget(engine::SceneObject* target) {
+    if (target) target->SendMessage("OnClick");
+}
+
+void Utilities::destroyAllChildByGameObject(engine::SceneObject* object) {
+    if (!object) return;
+    auto kids = object->children();
+    for (auto it = kids.rbegin(); it != kids.rend(); ++it) engine::DestroyImmediate(*it);
+}
+
+void Utilities::disableAllChildByGameObject(engine::SceneObject* object) {
+    if (!object) return;
+    for (auto* child : object->children()) child->SetActive(false);
+}
+
+void detail::CollectDescendants(engine::SceneObject* object, std::vector<engine::SceneObject*>& out) {
+    for (auto* child : object->children()) {
+        out.push_back(child);
+        CollectDescendants(child, out);
+    }
+}
+
+std::vector<engine::SceneObject*> Utilities::GetGameObjectsByTagWithInactive(engine::Transform& root,
+                                                                             const std::string& tag) {
+    std::vector<engine::SceneObject*> all, out;
+    detail::CollectDescendants(root.gameObject(), all);
+    std::copy_if(all.begin(), all.end(), std::back_inserter(out),
+                 [&](engine::SceneObject* o) { return o->tag() == tag; });
+    return out;
+}
+
+void Utilities::changeLayersRecursively(engine::Transform& root, const std::string& layerName) {
+    const int layer = engine::Layers::NameToLayer(layerName);
+    if (layer < 0) {
+        engine::Log::Warning("changeLayersRecursively: no layer named '", layerName, "'");
+        return;
+    }
+    std::vector<engine::SceneObject*> all;
+    detail::CollectDescendants(root.gameObject(), all);
+    for (auto* o : all) o->setLayer(layer);
+}
+
+void Utilities::UnloadUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
+
+void Utilities::StartAction(engine::SceneObject* object) { busyObjects.emplace_back(object); }
+
+void Utilities::CompleteAction(engine::SceneObject* object) {
+    auto it = std::find_if(busyObjects.begin(), busyObjects.end(),
+                           [&](const auto& r) { return r.address() == object; });
+    if (it != busyObjects.end()) busyObjects.erase(it);
+}
+
+void Utilities::Disable(engine::SceneObject* object) {
+    if (!object) return;
+    const bool busy = std::any_of(busyObjects.begin(), busyObjects.end(),
+                                  [&](const auto& r) { return r.address() == object; });
+    if (busy) {
+        // Every pending mark goes, not only this object's, and nothing is deactivated.
+        busyObjects.clear();
+        return;
+    }
+    object->SetActive(false);
+}
+
+void Utilities::UnloadUnusedAssetsForUi() { engine::Resources::UnloadUnusedAssets(); }
+
+void Utilities::printTest() { engine::Log::Info("Utilities: printTest"); }
+
+}  // namespace hexfeast
