@@ -1,12 +1,14 @@
-#include "server/ServerDate.h"
+#include "server/DateText.h"
 
 #include <cstdio>
+
+#include "net/ServerDate.h"
 
 namespace hexfeast::server {
 
 using namespace std::chrono;
 
-std::string ServerDate::Format(TimePoint t) {
+std::string DateText::Format(TimePoint t) {
     const auto day = floor<days>(t);
     const year_month_day ymd{day};
     const hh_mm_ss hms{floor<milliseconds>(t - day)};
@@ -18,22 +20,17 @@ std::string ServerDate::Format(TimePoint t) {
     return buf;
 }
 
-std::optional<TimePoint> ServerDate::Parse(std::string_view text) {
-    int y = 0;
-    unsigned mo = 0, d = 0, h = 0, mi = 0, s = 0, ms = 0;
-    const std::string copy(text);
-    const int n = std::sscanf(copy.c_str(), "%4d-%2u-%2u %2u:%2u:%2u.%3u", &y, &mo, &d, &h, &mi, &s, &ms);
-    if (n < 6) return std::nullopt;
-    const year_month_day ymd{year{y}, month{mo}, day{d}};
-    if (!ymd.ok() || h > 23 || mi > 59 || s > 59) return std::nullopt;
-    return sys_days{ymd} + hours{h} + minutes{mi} + seconds{s} + milliseconds{n == 7 ? ms : 0};
+std::optional<TimePoint> DateText::Parse(std::string_view text) {
+    const auto parsed = hexfeast::ServerDate::Parse(text);
+    if (!parsed) return std::nullopt;
+    return time_point_cast<system_clock::duration>(*parsed);
 }
 
-std::string ServerDate::DayKey(TimePoint t) {
+std::string DateText::DayKey(TimePoint t) {
     return Format(t).substr(0, 10);
 }
 
-TimePoint ServerDate::WeekStart(TimePoint t) {
+TimePoint DateText::WeekStart(TimePoint t) {
     const sys_days day = floor<days>(t);
     const weekday wd{day};
     // Days since Monday: Monday is 1 in the C encoding, Sunday 0.
@@ -41,7 +38,7 @@ TimePoint ServerDate::WeekStart(TimePoint t) {
     return day - days{back};
 }
 
-std::string ServerDate::WeekKey(TimePoint t) {
+std::string DateText::WeekKey(TimePoint t) {
     return DayKey(WeekStart(t));
 }
 

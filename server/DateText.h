@@ -10,10 +10,10 @@ namespace hexfeast::server {
 
 using TimePoint = std::chrono::system_clock::time_point;
 
-class ServerDate {
+class DateText {
   public:
     static std::string Format(TimePoint t);
-    // Accepts the form Format writes, with or without the fraction.
+    // As the client reads a server date text (the text before the first "." as UTC).
     static std::optional<TimePoint> Parse(std::string_view text);
     // "YYYY-MM-DD" of the UTC day: the key of once-a-day limits.
     static std::string DayKey(TimePoint t);

@@ -13,8 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "server/DateText.h"
 #include "server/FaultScript.h"
-#include "server/ServerDate.h"
 #include "server/ServerFault.h"
 
 namespace httplib {

@@ -3,9 +3,15 @@
 #include <random>
 #include <stdexcept>
 
+#include "net/ConstantsDefinition.h"
+
 namespace hexfeast::server {
 
 namespace {
+using C = hexfeast::ConstantsDefinition;
+std::string P(std::string_view path) {
+    return std::string(path);
+}
 constexpr std::int64_t KindMascot = 3;
 constexpr std::int64_t KindDessert = 4;
 constexpr const char* PlayerColumns =
@@ -19,46 +25,46 @@ GameService::GameService(const std::string& databasePath, GameServiceOptions opt
     CreateSchema();
     SeedCatalogue();
     handlers = {
-        {"/player/actPlayerRegister", &GameService::PlayerRegister},
-        {"/player/actPlayerLogin", &GameService::PlayerLogin},
-        {"/player/retPlayerProfile", &GameService::PlayerProfile},
-        {"/player/actFacebookUpdate", &GameService::FacebookUpdate},
-        {"/inventory/retPlayerInventory", &GameService::PlayerInventory},
-        {"/inventory/retPlayerDictionary", &GameService::PlayerDictionary},
-        {"/game/actDessertEnjoyStart", &GameService::DessertEnjoyStart},
-        {"/game/actDessertEnjoyFinish", &GameService::DessertEnjoyFinish},
-        {"/game/actGameStart", &GameService::GameStart},
-        {"/game/actGameFinish", &GameService::GameFinish},
-        {"/game/actGamePostFinish", &GameService::GamePostFinish},
-        {"/game/retMainGameMascot", &GameService::MainGameMascot},
-        {"/reward/retRewardInbox", &GameService::RewardInbox},
-        {"/reward/actRewardAccept", &GameService::RewardAccept},
-        {"/reward/actRewardAcceptAll", &GameService::RewardAcceptAll},
-        {"/event/retNotice", &GameService::NoticeList},
-        {"/event/retEvent", &GameService::EventList},
-        {"/iap/retIAPProduct", &GameService::IapProductList},
-        {"/iap/actPaymentVerify", &GameService::PaymentVerify},
-        {"/iap/actIAPProductPurchase", &GameService::IapProductPurchase},
-        {"/iap/actIAPPurchaseCancel", &GameService::IapPurchaseCancel},
-        {"/gacha/actGachaDraw", &GameService::GachaDraw},
-        {"/gacha/retGachaPool", &GameService::GachaPool},
-        {"/control/actAppVerify", &GameService::AppVerify},
-        {"/control/retServerStatus", &GameService::ServerStatusQuery},
-        {"/control/retLatestLangBuild", &GameService::LatestLangBuild},
-        {"/social/actFriendInvite", &GameService::FriendInvite},
-        {"/social/actFriendInviteAll", &GameService::FriendInviteAll},
-        {"/social/retFriendInviteRecord", &GameService::FriendInviteRecord},
-        {"/social/actDessertShare", &GameService::DessertShare},
-        {"/social/retDessertShareEntitle", &GameService::DessertShareEntitle},
-        {"/social/retPlayerFriend", &GameService::PlayerFriend},
-        {"/social/actHeartGiveaway", &GameService::HeartGiveaway},
-        {"/social/actHeartGiveawayAll", &GameService::HeartGiveawayAll},
-        {"/social/actPlayerRanking", &GameService::PlayerRanking},
-        {"/shop/retGameProduct", &GameService::GameProductList},
-        {"/shop/actProductPurchase", &GameService::ProductPurchase},
-        {"/notice/retStickerNotice", &GameService::StickerNotice},
-        {"/achieve/retPlayerAchievement", &GameService::PlayerAchievement},
-        {"/achieve/actAcceptAchievementReward", &GameService::AcceptAchievementReward},
+        {P(C::API_PlayerRegister), &GameService::PlayerRegister},
+        {P(C::API_PlayerLogin), &GameService::PlayerLogin},
+        {P(C::API_RetPlayerProfile), &GameService::PlayerProfile},
+        {P(C::API_FacebookUpdate), &GameService::FacebookUpdate},
+        {P(C::API_RetPlayerInventory), &GameService::PlayerInventory},
+        {P(C::API_RetPlayerDictionary), &GameService::PlayerDictionary},
+        {P(C::API_DessertEnjoyStart), &GameService::DessertEnjoyStart},
+        {P(C::API_DessertEnjoyFinish), &GameService::DessertEnjoyFinish},
+        {P(C::API_GameStart), &GameService::GameStart},
+        {P(C::API_GameFinish), &GameService::GameFinish},
+        {P(C::API_GamePostFinish), &GameService::GamePostFinish},
+        {P(C::API_RetMainGameMascot), &GameService::MainGameMascot},
+        {P(C::API_RetRewardInbox), &GameService::RewardInbox},
+        {P(C::API_RewardAccept), &GameService::RewardAccept},
+        {P(C::API_RewardAcceptAll), &GameService::RewardAcceptAll},
+        {P(C::API_RetNotice), &GameService::NoticeList},
+        {P(C::API_RetEvent), &GameService::EventList},
+        {P(C::API_RetIAPProduct), &GameService::IapProductList},
+        {P(C::API_PaymentVerify), &GameService::PaymentVerify},
+        {P(C::API_IAPProductPurchase), &GameService::IapProductPurchase},
+        {P(C::API_IAPPurchaseCancel), &GameService::IapPurchaseCancel},
+        {P(C::API_GachaDraw), &GameService::GachaDraw},
+        {P(C::API_RetGachaPool), &GameService::GachaPool},
+        {P(C::API_AppVerify), &GameService::AppVerify},
+        {P(C::API_RetServerStatus), &GameService::ServerStatusQuery},
+        {P(C::API_RetLatestLangBuild), &GameService::LatestLangBuild},
+        {P(C::API_FriendInvite), &GameService::FriendInvite},
+        {P(C::API_FriendInviteAll), &GameService::FriendInviteAll},
+        {P(C::API_RetFriendInviteRecord), &GameService::FriendInviteRecord},
+        {P(C::API_DessertShare), &GameService::DessertShare},
+        {P(C::API_RetDessertShareEntitle), &GameService::DessertShareEntitle},
+        {P(C::API_RetPlayerFriend), &GameService::PlayerFriend},
+        {P(C::API_HeartGiveAway), &GameService::HeartGiveaway},
+        {P(C::API_HeartGiveAwayAll), &GameService::HeartGiveawayAll},
+        {P(C::API_PlayerRanking), &GameService::PlayerRanking},
+        {P(C::API_RetGameProduct), &GameService::GameProductList},
+        {P(C::API_ProductPurchase), &GameService::ProductPurchase},
+        {P(C::API_RetStickerNotice), &GameService::StickerNotice},
+        {P(C::API_RetPlayerAchievement), &GameService::PlayerAchievement},
+        {P(C::API_ActAcceptAchievementReward), &GameService::AcceptAchievementReward},
     };
 }
 
@@ -216,9 +222,9 @@ void GameService::RefreshHearts(Player& p) const {
         p.usageDate.reset();
         return;
     }
-    const auto since = p.usageDate ? ServerDate::Parse(*p.usageDate) : std::nullopt;
+    const auto since = p.usageDate ? DateText::Parse(*p.usageDate) : std::nullopt;
     if (!since) {
-        p.usageDate = ServerDate::Format(Now());
+        p.usageDate = DateText::Format(Now());
         return;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Now() - *since).count();
@@ -228,12 +234,12 @@ void GameService::RefreshHearts(Player& p) const {
     if (p.heart >= MaxHearts) {
         p.usageDate.reset();
     } else {
-        p.usageDate = ServerDate::Format(*since + std::chrono::seconds(recovered * HeartRecoverSeconds));
+        p.usageDate = DateText::Format(*since + std::chrono::seconds(recovered * HeartRecoverSeconds));
     }
 }
 
 std::int64_t GameService::WeeklyScore(const Player& p) const {
-    const std::string week = ServerDate::WeekKey(Now());
+    const std::string week = DateText::WeekKey(Now());
     if (!p.refreshId && p.facebookId) {
         // A friend known only by a social-network id: a steady made-up score for each week.
         const auto h = std::hash<std::string>{}(*p.facebookId + "@" + week);
@@ -335,7 +341,7 @@ void GameService::AddInboxReward(std::int64_t playerId, const Resource& r, const
         "INSERT INTO reward (reward_id, player_id, res_type, res_id, res_qty, description, expiry_date, "
         "accepted) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
-        RandomId(), playerId, r.type, r.id, r.qty, description, ServerDate::Format(Now() + lifetime));
+        RandomId(), playerId, r.type, r.id, r.qty, description, DateText::Format(Now() + lifetime));
 }
 
 std::vector<GameService::Event> GameService::ActiveEvents() {

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "server/DateText.h"
 #include "server/PackIndex.h"
-#include "server/ServerDate.h"
 #include "server/ServerStatus.h"
 #include "server/SqliteDatabase.h"
 
@@ -88,7 +88,7 @@ class GameService {
 
     // Shared helpers (GameService.cpp).
     TimePoint Now() const;
-    std::string NowText() const { return ServerDate::Format(Now()); }
+    std::string NowText() const { return DateText::Format(Now()); }
     static std::string RandomId();
     Player Authenticate(const Json& body);
     std::optional<Player> LoadPlayer(std::string_view column, const std::string& value);

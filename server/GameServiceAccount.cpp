@@ -51,7 +51,7 @@ GameService::Json GameService::PlayerRegister(const Json&) {
     db.Run(
         "INSERT INTO player (refresh_id, level, exp, gold, gem, heart, week_key) VALUES (?, 1, 0, 2000, 20, "
         "?, ?)",
-        refreshId, MaxHearts, ServerDate::WeekKey(Now()));
+        refreshId, MaxHearts, DateText::WeekKey(Now()));
     const std::int64_t id = db.LastInsertId();
     // A starter dessert to eat in the tutorial, and a welcome in the inbox.
     AddInventory(id, 4, "dessert_1", 1);

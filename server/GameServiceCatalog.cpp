@@ -87,8 +87,8 @@ void GameService::SeedCatalogue() {
     }
     using namespace std::chrono;
     const TimePoint now = Now();
-    const std::string opened = ServerDate::Format(floor<days>(now) - days{1});
-    const std::string closes = ServerDate::Format(floor<days>(now) + days{365});
+    const std::string opened = DateText::Format(floor<days>(now) - days{1});
+    const std::string closes = DateText::Format(floor<days>(now) + days{365});
     db.Exec("BEGIN");
 
     // Skill types: 0 extra seconds, 1 score per cent, 2 coins per cent, 3 a further factor.
@@ -182,7 +182,7 @@ void GameService::SeedCatalogue() {
                a.resType, a.resId ? std::optional<std::string>(a.resId) : std::nullopt, a.qty, opened, closes,
                ++sort);
     }
-    db.Run("INSERT INTO meta VALUES ('seeded', ?)", ServerDate::Format(now));
+    db.Run("INSERT INTO meta VALUES ('seeded', ?)", DateText::Format(now));
     db.Exec("COMMIT");
 }
 

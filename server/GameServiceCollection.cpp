@@ -150,7 +150,7 @@ GameService::Json GameService::DessertEnjoyFinish(const Json& body) {
 
 GameService::Json GameService::DessertShareEntitle(const Json& body) {
     const Player p = Authenticate(body);
-    const bool entitled = !p.lastShareDate || p.lastShareDate->substr(0, 10) != ServerDate::DayKey(Now());
+    const bool entitled = !p.lastShareDate || p.lastShareDate->substr(0, 10) != DateText::DayKey(Now());
     Json j = {{"is_entitle", entitled}};
     if (p.lastShareDate) j["latest_share_date"] = *p.lastShareDate;
     return j;
@@ -158,7 +158,7 @@ GameService::Json GameService::DessertShareEntitle(const Json& body) {
 
 GameService::Json GameService::DessertShare(const Json& body) {
     Player p = Authenticate(body);
-    if (p.lastShareDate && p.lastShareDate->substr(0, 10) == ServerDate::DayKey(Now())) {
+    if (p.lastShareDate && p.lastShareDate->substr(0, 10) == DateText::DayKey(Now())) {
         throw ActionError{ServerStatus::ShareNotEntitled, "shared already today"};
     }
     p.lastShareDate = NowText();

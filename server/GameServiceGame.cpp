@@ -123,7 +123,7 @@ GameService::Json GameService::GameFinish(const Json& body) {
     }
     if (p.level == MaxLevel) p.exp = std::min(p.exp, ExpToNextLevel(p.level));
 
-    const std::string week = ServerDate::WeekKey(Now());
+    const std::string week = DateText::WeekKey(Now());
     if (p.weekKey != week) {
         p.weekKey = week;
         p.weeklyHighscore = 0;

@@ -70,7 +70,7 @@ GameService::Json GameService::PlayerFriend(const Json& body) {
         if (f.id != self.id) {
             auto st = db.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?",
                                  self.id, f.id);
-            if (st.Step() && !st.IsNull(0) && st.Text(0).substr(0, 10) == ServerDate::DayKey(Now())) {
+            if (st.Step() && !st.IsNull(0) && st.Text(0).substr(0, 10) == DateText::DayKey(Now())) {
                 row["heart_giveaway_date"] = st.Text(0);
             }
         }
@@ -78,7 +78,7 @@ GameService::Json GameService::PlayerFriend(const Json& body) {
         list.push_back(row);
     }
     return {{"friend", list},
-            {"rank_reset_date", ServerDate::Format(ServerDate::WeekStart(Now()) + std::chrono::days{7})}};
+            {"rank_reset_date", DateText::Format(DateText::WeekStart(Now()) + std::chrono::days{7})}};
 }
 
 GameService::Json GameService::PlayerRanking(const Json& body) {
@@ -102,7 +102,7 @@ GameService::Json GameService::PlayerRanking(const Json& body) {
         result["reward"] = ResourceJson(prize);
         // The prize reaches the inbox once a week.
         db.Run("INSERT OR IGNORE INTO rank_claim (player_id, week_key) VALUES (?, ?)", self.id,
-               ServerDate::WeekKey(Now()));
+               DateText::WeekKey(Now()));
         if (db.Changes() > 0) AddInboxReward(self.id, prize, "reward_rank", std::chrono::hours(24 * 7));
     }
     result["eligible"] = eligible;
@@ -114,7 +114,7 @@ void GameService::GiveHeart(const Player& p, std::int64_t friendId, bool skipGiv
     auto st =
         db.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?", p.id, friendId);
     if (!st.Step()) throw ActionError{ServerStatus::NotAFriend, "not a friend"};
-    if (!st.IsNull(0) && st.Text(0).substr(0, 10) == ServerDate::DayKey(Now())) {
+    if (!st.IsNull(0) && st.Text(0).substr(0, 10) == DateText::DayKey(Now())) {
         if (skipGivenToday) return;
         throw ActionError{ServerStatus::HeartAlreadyGiven, "a heart was given to this friend today"};
     }
@@ -172,11 +172,10 @@ GameService::Json GameService::FriendInviteRecord(const Json& body) {
     auto st = db.Prepare(
         "SELECT facebook_id, invite_date FROM invite WHERE player_id = ? ORDER BY invite_date", p.id);
     while (st.Step()) {
-        const auto start = ServerDate::Parse(st.Text(1));
-        records.push_back(
-            {{"start_date", st.Text(1)},
-             {"end_date", start ? ServerDate::Format(*start + std::chrono::days{7}) : st.Text(1)},
-             {"receiver", st.Text(0)}});
+        const auto start = DateText::Parse(st.Text(1));
+        records.push_back({{"start_date", st.Text(1)},
+                           {"end_date", start ? DateText::Format(*start + std::chrono::days{7}) : st.Text(1)},
+                           {"receiver", st.Text(0)}});
     }
     return {{"friend_invite_record", records}};
 }

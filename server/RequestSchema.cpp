@@ -3,12 +3,19 @@
 #include <cstdint>
 #include <limits>
 
+#include "net/ConstantsDefinition.h"
+
 namespace hexfeast::server {
 
 namespace {
 
 using T = RequestSchema::Type;
 using Json = nlohmann::ordered_json;
+using C = hexfeast::ConstantsDefinition;
+
+std::string P(std::string_view path) {
+    return std::string(path);
+}
 
 const char* TypeName(T type) {
     switch (type) {
@@ -87,58 +94,57 @@ const RequestSchema::Field Token = F("access_token", T::Text);
 
 std::vector<RequestSchema::Action> BuildActions() {
     return {
-        {"/player/actPlayerRegister", {}},
-        {"/player/actPlayerLogin", {F("refresh_id", T::Text), F("language_code", T::Text)}},
-        {"/player/retPlayerProfile", {Token}},
-        {"/player/actFacebookUpdate",
+        {P(C::API_PlayerRegister), {}},
+        {P(C::API_PlayerLogin), {F("refresh_id", T::Text), F("language_code", T::Text)}},
+        {P(C::API_RetPlayerProfile), {Token}},
+        {P(C::API_FacebookUpdate),
          {Token, F("facebook_id", T::Text), F("firstname", T::Text), F("lastname", T::Text),
           F("nickname", T::Text)}},
-        {"/inventory/retPlayerInventory", {Token}},
-        {"/inventory/retPlayerDictionary", {Token}},
-        {"/game/actDessertEnjoyStart", {Token, F("dessert_id", T::Text)}},
-        {"/game/actDessertEnjoyFinish", {Token, F("mascot", T::OneMascotArray)}},
-        {"/game/actGameStart", {Token, F("mascot", T::MascotArray), F("tutorial", T::Bool)}},
-        {"/game/actGameFinish",
+        {P(C::API_RetPlayerInventory), {Token}},
+        {P(C::API_RetPlayerDictionary), {Token}},
+        {P(C::API_DessertEnjoyStart), {Token, F("dessert_id", T::Text)}},
+        {P(C::API_DessertEnjoyFinish), {Token, F("mascot", T::OneMascotArray)}},
+        {P(C::API_GameStart), {Token, F("mascot", T::MascotArray), F("tutorial", T::Bool)}},
+        {P(C::API_GameFinish),
          {Token, F("score", T::Int), F("gold", T::Int), F("exp", T::Int), F("max_combo", T::Int)}},
-        {"/game/actGamePostFinish", {Token, F("record_id", T::Text), F("video_combo", T::Int)}},
-        {"/game/retMainGameMascot", {Token}},
-        {"/reward/retRewardInbox", {Token}},
-        {"/reward/actRewardAccept", {Token, F("reward_id", T::Text)}},
-        {"/reward/actRewardAcceptAll", {Token, F("reward_id", T::TextArray)}},
-        {"/event/retNotice", {Token, F("language_code", T::Text)}},
-        {"/event/retEvent", {Token}},
-        {"/iap/retIAPProduct", {Token, F("platform", T::Int32)}},
-        {"/iap/actPaymentVerify",
+        {P(C::API_GamePostFinish), {Token, F("record_id", T::Text), F("video_combo", T::Int)}},
+        {P(C::API_RetMainGameMascot), {Token}},
+        {P(C::API_RetRewardInbox), {Token}},
+        {P(C::API_RewardAccept), {Token, F("reward_id", T::Text)}},
+        {P(C::API_RewardAcceptAll), {Token, F("reward_id", T::TextArray)}},
+        {P(C::API_RetNotice), {Token, F("language_code", T::Text)}},
+        {P(C::API_RetEvent), {Token}},
+        {P(C::API_RetIAPProduct), {Token, F("platform", T::Int32)}},
+        {P(C::API_PaymentVerify),
          {Token,
           F("platform", T::Int32),
           F("receipt_data", T::Text),
           F("receipt_token", T::Text),
           {"signature", T::Text, true}}},
-        {"/iap/actIAPProductPurchase",
+        {P(C::API_IAPProductPurchase),
          {Token, F("platform", T::Int32), F("product_id", T::Text), F("event_bonus", T::Int32)}},
-        {"/iap/actIAPPurchaseCancel", {Token, F("platform", T::Int32)}},
-        {"/gacha/actGachaDraw",
+        {P(C::API_IAPPurchaseCancel), {Token, F("platform", T::Int32)}},
+        {P(C::API_GachaDraw),
          {Token, F("pool_id", T::Text), F("combo_id", T::Text), F("event_discount", T::Int)}},
-        {"/gacha/retGachaPool", {Token}},
-        {"/control/actAppVerify",
-         {F("app_version", T::Text), F("app_build", T::Text), F("platform", T::Int32)}},
-        {"/control/retServerStatus", {}},
-        {"/control/retLatestLangBuild",
+        {P(C::API_RetGachaPool), {Token}},
+        {P(C::API_AppVerify), {F("app_version", T::Text), F("app_build", T::Text), F("platform", T::Int32)}},
+        {P(C::API_RetServerStatus), {}},
+        {P(C::API_RetLatestLangBuild),
          {F("lang_build", T::Text), F("lang_code", T::Text), F("optional_build", T::Bool)}},
-        {"/social/actFriendInvite", {Token, F("facebook_id", T::Text)}},
-        {"/social/actFriendInviteAll", {Token, F("facebook_id", T::TextArray)}},
-        {"/social/retFriendInviteRecord", {Token}},
-        {"/social/actDessertShare", {Token}},
-        {"/social/retDessertShareEntitle", {Token}},
-        {"/social/retPlayerFriend", {Token, F("facebook_id", T::TextArray)}},
-        {"/social/actHeartGiveaway", {Token, F("friend_id", T::Int)}},
-        {"/social/actHeartGiveawayAll", {Token, F("friend_id", T::IntArray)}},
-        {"/social/actPlayerRanking", {Token, F("facebook_id", T::TextArray)}},
-        {"/shop/retGameProduct", {Token, F("product_type", T::Int)}},
-        {"/shop/actProductPurchase", {Token, F("product_id", T::Text), F("event_bonus", T::Int32)}},
-        {"/notice/retStickerNotice", {F("sticker_type", T::Int32), F("language_code", T::Text)}},
-        {"/achieve/retPlayerAchievement", {Token}},
-        {"/achieve/actAcceptAchievementReward", {Token, F("progress_id", T::Text)}},
+        {P(C::API_FriendInvite), {Token, F("facebook_id", T::Text)}},
+        {P(C::API_FriendInviteAll), {Token, F("facebook_id", T::TextArray)}},
+        {P(C::API_RetFriendInviteRecord), {Token}},
+        {P(C::API_DessertShare), {Token}},
+        {P(C::API_RetDessertShareEntitle), {Token}},
+        {P(C::API_RetPlayerFriend), {Token, F("facebook_id", T::TextArray)}},
+        {P(C::API_HeartGiveAway), {Token, F("friend_id", T::Int)}},
+        {P(C::API_HeartGiveAwayAll), {Token, F("friend_id", T::IntArray)}},
+        {P(C::API_PlayerRanking), {Token, F("facebook_id", T::TextArray)}},
+        {P(C::API_RetGameProduct), {Token, F("product_type", T::Int)}},
+        {P(C::API_ProductPurchase), {Token, F("product_id", T::Text), F("event_bonus", T::Int32)}},
+        {P(C::API_RetStickerNotice), {F("sticker_type", T::Int32), F("language_code", T::Text)}},
+        {P(C::API_RetPlayerAchievement), {Token}},
+        {P(C::API_ActAcceptAchievementReward), {Token, F("progress_id", T::Text)}},
     };
 }
 

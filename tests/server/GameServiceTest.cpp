@@ -1,0 +1,160 @@
+// The game economy behind the actions, driven directly with a test clock.
+#include "server/GameService.h"
+
+#include <gtest/gtest.h>
+
+namespace hexfeast::server {
+namespace {
+
+using Json = nlohmann::ordered_json;
+using namespace std::chrono;
+
+class GameServiceTest : public ::testing::Test {
+  protected:
+    GameServiceTest() : service("", Options()) {}
+
+    GameServiceOptions Options() {
+        GameServiceOptions o;
+        o.clock = [this] { return now; };
+        return o;
+    }
+
+    ActionReply Call(const std::string& path, Json body) { return service.Handle(path, body); }
+    Json Ok(const std::string& path, Json body) {
+        ActionReply r = Call(path, std::move(body));
+        EXPECT_EQ(r.status, 0) << path << ": " << r.exception;
+        return r.data;
+    }
+    std::string Login() {
+        const Json reg = Ok("/player/actPlayerRegister", Json::object());
+        return Ok("/player/actPlayerLogin",
+                  {{"refresh_id", reg["refresh_id"]}, {"language_code", "en"}})["access_token"];
+    }
+    Json Player(const std::string& t) {
+        return Ok("/player/retPlayerProfile", {{"access_token", t}})["player"];
+    }
+    Json Start(const std::string& t, Json mascots = Json::array()) {
+        return {{"access_token", t}, {"mascot", mascots}, {"tutorial", false}};
+    }
+    Json Finish(const std::string& t, int64_t score) {
+        return {{"access_token", t}, {"score", score}, {"gold", 100}, {"exp", 10}, {"max_combo", 2}};
+    }
+    int64_t Status(const ActionReply& r) { return r.status; }
+
+    TimePoint now = sys_days{year{2026} / 3 / 4} + hours{10};
+    GameService service;
+};
+
+TEST_F(GameServiceTest, RoundsSpendHeartsWhichRecoverOverTime) {
+    const std::string t = Login();
+    for (int i = 0; i < 5; ++i) {
+        Ok("/game/actGameStart", Start(t));
+        Ok("/game/actGameFinish", Finish(t, 100));
+    }
+    EXPECT_EQ(Player(t)["heart_profile"]["heart"], 0);
+    EXPECT_EQ(Call("/game/actGameStart", Start(t)).status,
+              static_cast<int64_t>(ServerStatus::NotEnoughHearts));
+    // Recovery counts from the first heart spent at full hearts.
+    now += seconds(GameService::HeartRecoverSeconds);
+    const Json p = Player(t);
+    EXPECT_EQ(p["heart_profile"]["heart"], 1);
+    EXPECT_TRUE(p["heart_profile"].contains("usage_date"));
+    now += hours(1);
+    EXPECT_EQ(Player(t)["heart_profile"]["heart"], GameService::MaxHearts);
+    EXPECT_FALSE(Player(t)["heart_profile"].contains("usage_date"));
+}
+
+TEST_F(GameServiceTest, RefusedActionChangesNothing) {
+    const std::string t = Login();
+    const Json inbox = Ok("/reward/retRewardInbox", {{"access_token", t}})["reward"];
+    for (const auto& r : inbox)
+        Ok("/reward/actRewardAccept", {{"access_token", t}, {"reward_id", r["reward_id"]}});
+    // The first mascot is owned and would be paid; the second is unknown, so the round is refused.
+    const Json mascots = {{{"res_id", "mascot_1"}, {"res_qty", 2}}, {{"res_id", "mascot_9"}, {"res_qty", 1}}};
+    EXPECT_EQ(Call("/game/actGameStart", Start(t, mascots)).status,
+              static_cast<int64_t>(ServerStatus::UnknownItem));
+    const Json inv = Ok("/inventory/retPlayerInventory", {{"access_token", t}});
+    ASSERT_EQ(inv["mascot"].size(), 1u);
+    EXPECT_EQ(inv["mascot"][0]["quantity"], 2);
+    EXPECT_EQ(Player(t)["heart_profile"]["heart"], GameService::MaxHearts);
+    EXPECT_EQ(Call("/game/actGameFinish", Finish(t, 10)).status,
+              static_cast<int64_t>(ServerStatus::NoGameInProgress));
+}
+
+TEST_F(GameServiceTest, InboxRewardsExpire) {
+    const std::string t = Login();
+    Json inbox = Ok("/reward/retRewardInbox", {{"access_token", t}})["reward"];
+    ASSERT_EQ(inbox.size(), 3u);
+    // The daily coins last one day; the others a week.
+    now += hours(25);
+    const Json later = Ok("/reward/retRewardInbox", {{"access_token", t}})["reward"];
+    EXPECT_EQ(later.size(), 2u);
+    for (const auto& r : inbox) {
+        const ActionReply accepted =
+            Call("/reward/actRewardAccept", {{"access_token", t}, {"reward_id", r["reward_id"]}});
+        const bool expired = r["gameResource"]["res_type"] == 1;
+        EXPECT_EQ(accepted.status, expired ? static_cast<int64_t>(ServerStatus::RewardUnavailable) : 0)
+            << r.dump();
+    }
+}
+
+TEST_F(GameServiceTest, ResultIsRaisedOnceByVideo) {
+    const std::string t = Login();
+    Ok("/game/actGameStart", Start(t));
+    const Json result = Ok("/game/actGameFinish", Finish(t, 500))["game_result"];
+    const Json post = {{"access_token", t}, {"record_id", result["result_id"]}, {"video_combo", 1}};
+    const Json raised = Ok("/game/actGamePostFinish", post)["game_result"];
+    EXPECT_GT(raised["gold"].get<int64_t>(), result["gold"].get<int64_t>());
+    EXPECT_FALSE(raised.contains("max_combo"));
+    EXPECT_EQ(Call("/game/actGamePostFinish", post).status,
+              static_cast<int64_t>(ServerStatus::AlreadyRaised));
+}
+
+TEST_F(GameServiceTest, PaymentIsCreditedOncePerStoreOrder) {
+    const std::string t = Login();
+    const Json product = Ok("/iap/retIAPProduct", {{"access_token", t}, {"platform", 0}})["iap_product"][0];
+    auto order = [&] {
+        return Ok("/iap/actIAPProductPurchase", {{"access_token", t},
+                                                 {"platform", 0},
+                                                 {"product_id", product["product_id"]},
+                                                 {"event_bonus", product["event_bonus"]}})["receipt_token"];
+    };
+    auto verify = [&](const Json& token, const std::string& sku, const char* orderId) {
+        const std::string data = Json{{"orderId", orderId}, {"productId", sku}}.dump();
+        return Call("/iap/actPaymentVerify", {{"access_token", t},
+                                              {"platform", 0},
+                                              {"receipt_data", data},
+                                              {"receipt_token", token},
+                                              {"signature", "s"}});
+    };
+    const int64_t gems = Player(t)["gem"];
+    const Json token = order();
+    EXPECT_EQ(verify(token, "another.sku", "GPA.7").status,
+              static_cast<int64_t>(ServerStatus::ReceiptInvalid));
+    const ActionReply first = verify(token, product["sku_id"], "GPA.7");
+    ASSERT_EQ(first.status, 0);
+    EXPECT_FALSE(first.data["iap_result"]["repeat"].get<bool>());
+    // The same token again has no open order; the same store order under a new token is a repeat.
+    EXPECT_EQ(verify(token, product["sku_id"], "GPA.7").status,
+              static_cast<int64_t>(ServerStatus::NoOpenOrder));
+    const ActionReply again = verify(order(), product["sku_id"], "GPA.7");
+    ASSERT_EQ(again.status, 0);
+    EXPECT_TRUE(again.data["iap_result"]["repeat"].get<bool>());
+    EXPECT_TRUE(again.data["iap_result"]["resource"].empty());
+    const int64_t credited = product["res_qty"].get<int64_t>() + product["bonus"].get<int64_t>() +
+                             product["event_bonus"].get<int64_t>();
+    EXPECT_EQ(Player(t)["gem"], gems + credited);
+}
+
+TEST_F(GameServiceTest, UnknownTokenIsRefused) {
+    Login();
+    EXPECT_EQ(Call("/player/retPlayerProfile", {{"access_token", "not-a-token"}}).status,
+              static_cast<int64_t>(ServerStatus::InvalidAccessToken));
+    EXPECT_EQ(Call("/player/retPlayerProfile", {{"access_token", nullptr}}).status,
+              static_cast<int64_t>(ServerStatus::InvalidAccessToken));
+    EXPECT_EQ(Call("/player/actPlayerLogin", {{"refresh_id", "nobody"}, {"language_code", "en"}}).status,
+              static_cast<int64_t>(ServerStatus::UnknownRefreshId));
+}
+
+}  // namespace
+}  // namespace hexfeast::server
