@@ -8,10 +8,9 @@
 #include <vector>
 
 #include "net/BaseRequest.h"
-#include "net/BaseResponse.h"
-#include "net/BonusEntity.h"
 #include "net/ConstantsDefinition.h"
 #include "net/EventRewardEntity.h"
+#include "net/GameResultResponse.h"
 #include "net/ResourceEntity.h"
 
 namespace hexfeast {
@@ -32,32 +31,13 @@ class actGameFinishRequest : public BaseRequest {
     int64_t m_max_combo = 0;
 };
 
-class actGameFinishResponse : public BaseResponse {
+class actGameFinishResponse : public GameResultResponse {
   public:
     actGameFinishResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
 
-    // Sent back as "record_id" by the post-finish action.
-    std::optional<std::string> resultID;
-    int64_t currentGameExp = 0;
-    int64_t oldLv = 0;
-    int64_t oldExp = 0;
-    int64_t oldExpTotal = 0;
-    int64_t newLv = 0;
-    int64_t newExp = 0;
-    int64_t newExpTotal = 0;
-    int64_t gold = 0;
-    int64_t goldBonusAmplitude = 0;
-    // Score bonuses included.
-    int64_t score = 0;
-    int64_t scoreBonusAmplitude = 0;
     int64_t newLevelBonusAmplitude = 0;
     int64_t maxCombo = 0;
-    std::optional<std::vector<BonusEntity>> bonusScoreList;
-    std::optional<std::vector<BonusEntity>> bonusGoldList;
     std::optional<std::vector<ResourceEntity>> lvUpRewardList;
-    bool levelUp = false;
-    bool highScore = false;
-    bool weeklyHighScore = false;
     // Empty when the server leaves it out or sends null.
     std::optional<std::vector<EventRewardEntity>> eventRewardList;
 };

@@ -8,9 +8,8 @@
 #include <vector>
 
 #include "net/BaseRequest.h"
-#include "net/BaseResponse.h"
-#include "net/BonusEntity.h"
 #include "net/ConstantsDefinition.h"
+#include "net/GameResultResponse.h"
 
 namespace hexfeast {
 
@@ -28,29 +27,10 @@ class actGamePostFinishRequest : public BaseRequest {
     int64_t m_video_combo = 0;
 };
 
-class actGamePostFinishResponse : public BaseResponse {
+// The post-finish reply has no level bonus, combo, level-up reward or event rewards.
+class actGamePostFinishResponse : public GameResultResponse {
   public:
     actGamePostFinishResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
-
-    // Sent back as "record_id" by the post-finish action.
-    std::optional<std::string> resultID;
-    int64_t currentGameExp = 0;
-    int64_t oldLv = 0;
-    int64_t oldExp = 0;
-    int64_t oldExpTotal = 0;
-    int64_t newLv = 0;
-    int64_t newExp = 0;
-    int64_t newExpTotal = 0;
-    int64_t gold = 0;
-    int64_t goldBonusAmplitude = 0;
-    // Score bonuses included.
-    int64_t score = 0;
-    int64_t scoreBonusAmplitude = 0;
-    std::optional<std::vector<BonusEntity>> bonusScoreList;
-    std::optional<std::vector<BonusEntity>> bonusGoldList;
-    bool levelUp = false;
-    bool highScore = false;
-    bool weeklyHighScore = false;
 };
 
 }  // namespace hexfeast
