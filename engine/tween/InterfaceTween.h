@@ -1,6 +1,7 @@
 #pragma once
 // Base of the interface toolkit's tween components (colour tweens of buttons and the like): a
 // factor from 0 to 1 driven forward or in reverse over `duration` seconds, handed to Apply.
+// Playing toward the end the factor already rests at does nothing, as for any tween.
 // `onFinished` runs when a play ends in either direction; scenes bind actions to it that look at
 // `direction()` (deactivate when played forward, destroy when played in reverse, ...).
 //
@@ -20,7 +21,6 @@ class InterfaceTween : public Component {
   public:
     // Settings.
     float duration = 1.f;
-    float delay = 0.f;
     Ease ease = Ease::Linear;
     bool ignoreTimeScale = true;
     Event<InterfaceTween*> onFinished;
@@ -45,11 +45,11 @@ class InterfaceTween : public Component {
     void OnDestroy() override;
 
   protected:
-    // Shows the tween at `factor` (0..1, eased); `finished` on the last call of a play.
-    virtual void Apply(float factor, bool finished) = 0;
+    // Shows the tween at the eased factor (0..1; elastic and back eases overshoot).
+    virtual void Apply(float factor) = 0;
 
   private:
-    void BuildTween();
+    void EnsureTween();
     void OnTweenComplete();
     void SetFactor(float f);
 

@@ -39,7 +39,7 @@ class Sequence : public Tween {
     float LoopDuration() const override { return duration_; }
     void Startup() override {}
     void ApplySegment(double from, double to, int loop, bool inclusive, bool callbacks) override;
-    void OnResetToStart() override;
+    void OnLoopJump(bool toStart) override;
     void ReleaseFunctions() override;
 
   private:
@@ -51,7 +51,7 @@ class Sequence : public Tween {
     };
     bool CanAdd(const TweenPtr& tween) const;
     void Add(double at, const TweenPtr& tween);
-    void MoveChildren(double fromSec, double toSec, bool inclusive, bool callbacks);
+    bool MoveChildren(double fromSec, double toSec, bool inclusive, bool callbacks);
 
     std::vector<Item> items_;  // ordered by start time, then by insertion
     double duration_ = 0.0;

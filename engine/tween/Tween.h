@@ -158,6 +158,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     int Loops() const { return loops_; }
     int CompletedLoops() const;
     Ease ease() const { return ease_; }
+    LoopType loopType() const { return loopType_; }
     const TweenId& id() const { return id_; }
     Object* target() const { return target_.get(); }
     bool hasTarget() const { return hasTarget_; }
@@ -182,33 +183,46 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // Shows the tween at normalised loop position `to` (0..1) of loop `loop`, arriving from `from`.
     // `inclusive`: events exactly at `from` count as passed (the segment begins a loop).
     virtual void ApplySegment(double from, double to, int loop, bool inclusive, bool callbacks) = 0;
-    // A restart-type loop begins anew, or the tween is rewound or restarted.
-    virtual void OnResetToStart() {}
+    // The tween jumps across a restart-type loop boundary: to the start of the next loop, or
+    // (going backwards) to the end of the previous one.
+    virtual void OnLoopJump(bool toStart) { (void)toStart; }
     // Drops captured functions when killed.
     virtual void ReleaseFunctions();
 
     bool TargetDead() const { return hasTarget_ && !target_; }
-    int loopsForTimeline() const;  // loops with endless counted as one inside sequences
     // The span this tween takes in a parent sequence: delay plus all loops.
     double SpanInParent() const;
     // Moves a nested tween to `t` seconds of its own timeline (delay included).
-    void SeekFromParent(double t, bool callbacks);
+    void SeekFromParent(double t, bool forward, bool callbacks);
+    // For tweeners whose values were set by hand: they count as started.
+    void MarkStarted() { started_ = true; }
     void AttachTo(const std::shared_ptr<Tween>& parent);
-    bool CallbacksLocked() const { return callbackDepth_ > 0; }
 
   private:
     friend class TweenManager;
     friend class Sequence;
 
+    class DepthGuard;
+
     void Step(float dt);
     void MoveForward(double seconds, bool callbacks);
     void MoveBackward(double seconds, bool callbacks);
-    void JumpTo(int loop, double u);
+    void Apply(double from, double to, bool inclusive, bool callbacks);
     void EnsureStarted(bool callbacks);
-    void Fire(const TweenCallback& cb);
-    void EndPlay(bool forward);
+    // Fires a callback of this tween (its own or a sequence's); false when the callback took
+    // over the tween (killed it or used a control), so the caller must stop.
+    bool Fire(const TweenCallback& cb, uint32_t version);
+    bool TookOver(uint32_t version) const { return !alive_ || version_ != version; }
+    void EndPlay(bool forward, bool callbacks);
+    void FinishPlay(bool forward);
+    void BackToStart(bool includeDelay);
     void KillSilently();
-    bool Controllable() const;
+    void Release();
+    bool Controllable();
+    bool AtStart() const { return loop_ == 0 && u_ <= 0.0; }
+    bool AtEnd() const;
+    int effectiveLoops() const;  // -1 for endless
+    double PlayedSeconds() const { return started_ ? (loop_ + u_) * LoopDuration() : 0.0; }
 
     // Settings.
     Ease ease_ = kDefaultEase;
@@ -232,9 +246,9 @@ class Tween : public std::enable_shared_from_this<Tween> {
     bool alive_ = true;
     bool playing_ = true;
     bool backwards_ = false;
-    bool started_ = false;     // start values read
-    bool startFired_ = false;  // OnStart fired since the last reset
-    bool registered_ = false;
+    bool started_ = false;      // start values read
+    bool startFired_ = false;   // OnStart fired since the last reset
+    bool freshAtStart_ = true;  // the playhead sits at a point not yet passed going forward
     int callbackDepth_ = 0;
     bool releasePending_ = false;
     // Changed by every control, so a step notices that a callback took over.

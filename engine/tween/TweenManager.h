@@ -3,6 +3,7 @@
 // order. It hooks itself into the engine at its first use and drops every tween (without
 // callbacks) when the engine is reset. A tween built during a step first moves at the next one.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -40,6 +41,7 @@ class TweenManager {
 
     std::vector<TweenPtr> tweens_;
     bool stepping_ = false;
+    uint32_t generation_ = 0;  // bumped by Clear, so a step notices an engine reset
 };
 
 }  // namespace engine
