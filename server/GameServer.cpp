@@ -17,6 +17,14 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* BodyType = "text/plain; charset=utf-8";
+// The records are for tests; a whole game session in-process must not grow them without end.
+constexpr std::size_t MaxRecords = 1000;
+
+template <class T>
+void Record(std::vector<T>& list, T item) {
+    if (list.size() >= MaxRecords) list.erase(list.begin());
+    list.push_back(std::move(item));
+}
 
 // Removes "a.b.c" below the envelope's "data", or one of the envelope's own members.
 void EraseKey(Json& envelope, const std::string& key) {
@@ -185,13 +193,13 @@ GameServer::Outcome GameServer::Answer(const std::string& path, const std::strin
     const auto plain = cipher->Decrypt(body);
     {
         std::lock_guard lock(recordMutex);
-        received.push_back({path, plain ? *plain : body});
+        Record(received, ReceivedRequest{path, plain ? *plain : body});
     }
     auto refuse = [&](ServerStatus status, const std::string& why) {
         Log("strict: " + path + ": " + why);
         {
             std::lock_guard lock(recordMutex);
-            violations.push_back(path + ": " + why);
+            Record(violations, path + ": " + why);
         }
         return Outcome{200, cipher->Encrypt(Envelope(static_cast<std::int64_t>(status), why, nullptr))};
     };

@@ -76,6 +76,7 @@ class GameServer {
     void ScriptFault(const std::string& path, ServerFault fault) { faults.Add(path, std::move(fault)); }
     void ClearFaults() { faults.Clear(); }
 
+    // The latest 1000 of each, oldest first.
     std::vector<std::string> StrictViolations() const;
     std::vector<ReceivedRequest> Received() const;
     void ClearRecords();

@@ -54,6 +54,15 @@ bool IsMascot(const Json& v) {
     return it.key() == "res_qty" && it->is_number_integer();
 }
 
+template <class Pred>
+bool ArrayOf(const Json& v, Pred element) {
+    if (!v.is_array()) return false;
+    for (const auto& e : v) {
+        if (!element(e)) return false;
+    }
+    return true;
+}
+
 bool Matches(T type, const Json& v) {
     switch (type) {
         case T::Text:
@@ -65,24 +74,13 @@ bool Matches(T type, const Json& v) {
         case T::Bool:
             return v.is_boolean();
         case T::TextArray:
-            if (!v.is_array()) return false;
-            for (const auto& e : v) {
-                if (!e.is_string()) return false;
-            }
-            return true;
+            return ArrayOf(v, [](const Json& e) { return e.is_string(); });
         case T::IntArray:
-            if (!v.is_array()) return false;
-            for (const auto& e : v) {
-                if (!e.is_number_integer()) return false;
-            }
-            return true;
+            return ArrayOf(v, [](const Json& e) { return e.is_number_integer(); });
         case T::MascotArray:
+            return ArrayOf(v, IsMascot);
         case T::OneMascotArray:
-            if (!v.is_array() || (type == T::OneMascotArray && v.size() != 1)) return false;
-            for (const auto& e : v) {
-                if (!IsMascot(e)) return false;
-            }
-            return true;
+            return v.size() == 1 && ArrayOf(v, IsMascot);
     }
     return false;
 }
@@ -174,7 +172,7 @@ std::optional<std::string> RequestSchema::Check(const Action& action, const Json
                    ", found \"" + it.key() + "\"";
         }
         if (!Matches(field.type, *it)) {
-            return "key \"" + field.key + "\" must be " + TypeName(field.type) + ", found " + it->dump();
+            return "key \"" + field.key + "\" must be " + TypeName(field.type) + ", found " + it->type_name();
         }
         if (field.omittedWhenEmpty && (it->is_null() || it->get<std::string>().empty())) {
             return "key \"" + field.key + "\" is written only with a non-empty text";
