@@ -76,17 +76,28 @@ ActionReply GameService::Handle(const std::string& path, const Json& body) {
         reply.exception = "unknown action " + path;
         return reply;
     }
-    db.Exec("BEGIN IMMEDIATE");
+    // A failure of SQLite itself (disk full, locked file) is an internal error, never a throw
+    // out of the service; the transaction is rolled back when one was opened.
+    bool open = false;
+    auto rollback = [&] {
+        if (!open) return;
+        try {
+            db.Exec("ROLLBACK");
+        } catch (const std::exception&) {
+        }
+    };
     try {
+        db.Exec("BEGIN IMMEDIATE");
+        open = true;
         reply.data = (this->*(it->second))(body);
         db.Exec("COMMIT");
     } catch (const ActionError& e) {
-        db.Exec("ROLLBACK");
+        rollback();
         reply.status = static_cast<std::int64_t>(e.status);
         reply.exception = e.message;
         reply.data = Json::object();
     } catch (const std::exception& e) {
-        db.Exec("ROLLBACK");
+        rollback();
         reply.status = static_cast<std::int64_t>(ServerStatus::InternalError);
         reply.exception = std::string("internal error: ") + e.what();
         reply.data = Json::object();

@@ -13,6 +13,8 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
         db = nullptr;
         throw std::runtime_error("cannot open " + name + ": " + msg);
     }
+    // Another process on the same state file (a second server) waits briefly instead of failing.
+    sqlite3_busy_timeout(db, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (!path.empty()) Exec("PRAGMA journal_mode = WAL");
 }
