@@ -2,14 +2,18 @@
 // Files the render tests draw from and write to, under the build tree.
 #include <SDL.h>
 #include <SDL_image.h>
+#include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
 namespace rendertest {
 
+// One folder per test: CTest runs the tests of a program in parallel processes.
 inline std::filesystem::path OutputDir() {
     std::filesystem::path dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "render";
+    if (const auto* info = ::testing::UnitTest::GetInstance()->current_test_info())
+        dir /= std::string(info->test_suite_name()) + "." + info->name();
     std::filesystem::create_directories(dir);
     return dir;
 }
