@@ -1,0 +1,89 @@
+#include "engine/skeleton/SkeletonAnimation.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+
+namespace engine {
+
+SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
+    : Copyable<SkeletonAnimation>(other),
+      skeletonDataPath(other.skeletonDataPath),
+      animationName(other.animationName),
+      loop(other.loop),
+      timeScale(other.timeScale),
+      color(other.color),
+      sortingOrder(other.sortingOrder),
+      data_(other.data_) {}
+
+SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) {
+    if (this == &other) return *this;
+    Component::operator=(other);
+    skeletonDataPath = other.skeletonDataPath;
+    animationName = other.animationName;
+    loop = other.loop;
+    timeScale = other.timeScale;
+    color = other.color;
+    sortingOrder = other.sortingOrder;
+    if (data_ != other.data_) SetSkeletonData(other.data_);
+    return *this;
+}
+
+void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
+    data_ = std::move(data);
+    state_ = data_ ? std::make_unique<AnimationState>(data_) : nullptr;
+}
+
+void SkeletonAnimation::Awake() {
+    if (!data_ && !skeletonDataPath.empty()) SetSkeletonData(SkeletonData::Load(skeletonDataPath));
+    if (data_ && !state_) state_ = std::make_unique<AnimationState>(data_);
+    if (state_ && !animationName.empty() && !state_->GetCurrent(0))
+        state_->SetAnimation(0, animationName, loop);
+}
+
+void SkeletonAnimation::Update() {
+    if (state_) state_->Update(Time::deltaTime() * timeScale);
+}
+
+std::string SkeletonAnimation::CurrentImage() const {
+    if (state_)
+        if (auto cur = state_->GetCurrent(0); cur && cur->animation() && !cur->animation()->image.empty())
+            return cur->animation()->image;
+    return data_ ? data_->image : std::string();
+}
+
+std::string SkeletonAnimation::PlaceholderName() const {
+    const std::string image = CurrentImage();
+    if (!image.empty()) return std::filesystem::path(image).stem().string();
+    return data_ ? data_->name : gameObject() ? gameObject()->name() : std::string();
+}
+
+DrawCommand SkeletonAnimation::PlaceholderCommand() const {
+    const Transform& t = transform();
+    const Vec3 scale = t.lossyScale();
+    const Vec2 base = data_ ? data_->size : Vec2{1.f, 1.f};
+    const std::string image = CurrentImage();
+    DrawCommand c = DrawCommand::Sprite(image.empty() ? std::string() : (Resources::root() / image).string(),
+                                        t.position().xy(), {base.x * scale.x, base.y * scale.y});
+    c.space = DrawSpace::World;
+    c.rotation = t.rotationZ();
+    c.color = color;
+    c.text = PlaceholderName();
+    if (image.empty()) c.kind = DrawKind::Placeholder;
+    return c;
+}
+
+void SkeletonAnimation::AppendDrawCommands(std::vector<DrawCommand>& out) {
+    std::vector<SkeletonAnimation*> all = FindObjectsOfType<SkeletonAnimation>();
+    std::erase_if(all, [](SkeletonAnimation* s) { return !s->isActiveAndEnabled(); });
+    std::stable_sort(all.begin(), all.end(), [](const SkeletonAnimation* a, const SkeletonAnimation* b) {
+        return a->sortingOrder < b->sortingOrder;
+    });
+    for (const SkeletonAnimation* s : all) out.push_back(s->PlaceholderCommand());
+}
+
+}  // namespace engine

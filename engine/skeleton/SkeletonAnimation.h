@@ -1,0 +1,54 @@
+#pragma once
+// A skeleton on a scene object: its data, its animation state stepped every frame on game time,
+// and a placeholder picture in place of real skeletal drawing: the image of the current animation
+// of track 0 (or of the skeleton), drawn at the object's world place, size and rotation. Where the
+// image file is missing the renderer draws its named placeholder shape.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/geometry/Color.h"
+#include "engine/render/DrawCommand.h"
+#include "engine/skeleton/AnimationState.h"
+#include "engine/skeleton/SkeletonData.h"
+
+namespace engine {
+
+class SkeletonAnimation : public Copyable<SkeletonAnimation> {
+  public:
+    // Settings (copied with the component).
+    std::string skeletonDataPath;  // loaded at Awake when no data was set
+    std::string animationName;     // started on track 0 at Awake when not empty
+    bool loop = false;
+    float timeScale = 1.f;
+    Color color = Color::White();
+    int sortingOrder = 0;
+
+    SkeletonAnimation() = default;
+    SkeletonAnimation(const SkeletonAnimation& other);
+    SkeletonAnimation& operator=(const SkeletonAnimation& other);
+
+    // Replaces the data and starts a fresh animation state.
+    void SetSkeletonData(std::shared_ptr<const SkeletonData> data);
+    const std::shared_ptr<const SkeletonData>& skeletonData() const { return data_; }
+    // Null until the component has data.
+    AnimationState* state() { return state_.get(); }
+
+    void Awake() override;
+    void Update() override;
+
+    // The name of the picture drawn now: the current animation's image stem, else the skeleton's.
+    std::string PlaceholderName() const;
+    // The world-space picture of this skeleton.
+    DrawCommand PlaceholderCommand() const;
+    // Pictures of every active skeleton of the loaded scenes, by sorting order, then scene order.
+    static void AppendDrawCommands(std::vector<DrawCommand>& out);
+
+  private:
+    std::string CurrentImage() const;
+    std::shared_ptr<const SkeletonData> data_;
+    std::unique_ptr<AnimationState> state_;
+};
+
+}  // namespace engine
