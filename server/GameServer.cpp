@@ -2,6 +2,8 @@
 
 #include <httplib.h>
 
+#include <sys/socket.h>
+
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -118,6 +120,12 @@ int GameServer::Start(int wantedPort) {
     // One request per connection and short timeouts, so Stop never waits on an idle client.
     http->set_keep_alive_max_count(1);
     http->set_read_timeout(2, 0);
+    // The library's default shares the port (SO_REUSEPORT) with any other server bound to it;
+    // a port in use must be a failure to start instead.
+    http->set_socket_options([](socket_t sock) {
+        int yes = 1;
+        setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
+    });
     http->set_write_timeout(2, 0);
     http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandleAction(req, res); });
     http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {

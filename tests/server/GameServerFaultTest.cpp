@@ -98,6 +98,16 @@ TEST(GameServerFaultTiming, DelayStallAndClosedPort) {
     EXPECT_FALSE(closed.Post(actPlayerRegisterRequest()));
 }
 
+TEST(GameServerStart, PortInUseIsAFailure) {
+    GameServer first(TestOptions());
+    const int port = first.Start();
+    ASSERT_GT(port, 0);
+    GameServer second(TestOptions());
+    EXPECT_EQ(second.Start(port), 0);
+    EXPECT_FALSE(second.IsRunning());
+    EXPECT_NE(second.LastError().find("cannot listen"), std::string::npos) << second.LastError();
+}
+
 TEST(GameServerHost, AnnouncesAndServesContentPacks) {
     const auto dir = std::filesystem::temp_directory_path() / "hexfeast-server-packs-test";
     std::filesystem::remove_all(dir);
