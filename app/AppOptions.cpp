@@ -5,7 +5,8 @@
 namespace hexfeast {
 
 const char* AppOptions::Usage() {
-    return "usage: hexfeast [--headless] [--frames N] [--scene NAME] [--screenshot FILE.png] [--config FILE]\n"
+    return "usage: hexfeast [--headless] [--frames N] [--scene NAME] [--screenshot FILE.png] [--config "
+           "FILE]\n"
            "  --headless        run without a window, on a virtual clock of 60 frames per second\n"
            "  --frames N        run N frames and exit (required with --headless and --screenshot)\n"
            "  --scene NAME      start in the named scene\n"

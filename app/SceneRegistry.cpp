@@ -8,9 +8,12 @@ namespace hexfeast {
 void SceneRegistry::RegisterAll() {
     auto& scenes = engine::Engine::Get().scenes();
     // Until the title screen exists the game opens an empty start scene.
-    scenes.RegisterScene("Boot", [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
+    scenes.RegisterScene("Boot",
+                         [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
 }
 
-std::string SceneRegistry::DefaultScene() { return "Boot"; }
+std::string SceneRegistry::DefaultScene() {
+    return "Boot";
+}
 
 }  // namespace hexfeast

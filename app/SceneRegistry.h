@@ -5,7 +5,7 @@
 namespace hexfeast {
 
 class SceneRegistry {
-public:
+  public:
     static void RegisterAll();
     // The scene a plain start opens.
     static std::string DefaultScene();

@@ -13,8 +13,8 @@ int WindowRun::Run(int frames) {
                            "); run with --headless --frames N instead");
         return 1;
     }
-    SDL_Window* window = SDL_CreateWindow("Hexfeast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540, 960,
-                                          SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    SDL_Window* window = SDL_CreateWindow("Hexfeast", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 540,
+                                          960, SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         engine::Log::Error("no window: ", SDL_GetError());
         SDL_Quit();

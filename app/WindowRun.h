@@ -3,7 +3,7 @@
 namespace hexfeast {
 
 class WindowRun {
-public:
+  public:
     // Returns the process exit code; 1 when no window can be opened.
     static int Run(int frames);
 };

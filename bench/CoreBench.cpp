@@ -9,7 +9,7 @@
 namespace {
 
 class Spinner : public engine::Component {
-public:
+  public:
     float angle = 0.f;
     void Update() override {
         angle += 1.f;
@@ -17,14 +17,14 @@ public:
     }
 };
 class Mover : public engine::Component {
-public:
+  public:
     void Update() override {
         auto p = transform().localPosition();
         transform().setLocalPosition({p.x + 0.1f, p.y, p.z});
     }
 };
 class Idle : public engine::Component {
-public:
+  public:
     int frames = 0;
     void LateUpdate() override { ++frames; }
 };

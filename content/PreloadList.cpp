@@ -4,7 +4,9 @@
 
 namespace hexfeast {
 
-void PreloadList::Start() { StartCoroutine(EnableList(), "EnableList"); }
+void PreloadList::Start() {
+    StartCoroutine(EnableList(), "EnableList");
+}
 
 void PreloadList::activateInactiveParents(engine::SceneObject* object) {
     if (object->activeInHierarchy()) return;

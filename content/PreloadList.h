@@ -9,13 +9,13 @@
 namespace hexfeast {
 
 class PreloadList : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::SceneObject>> objects;
     const std::vector<engine::Ref<engine::SceneObject>>& activated() const { return activatedParents; }
 
     void Start() override;
 
-private:
+  private:
     engine::Task EnableList();
     void activateInactiveParents(engine::SceneObject* object);
 

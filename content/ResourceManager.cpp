@@ -4,7 +4,9 @@
 
 namespace hexfeast {
 
-ResourceManager* ResourceManager::Instance() { return engine::Manager<ResourceManager>::Find(); }
+ResourceManager* ResourceManager::Instance() {
+    return engine::Manager<ResourceManager>::Find();
+}
 
 void ResourceManager::Awake() {
     if (!engine::Manager<ResourceManager>::Find()) engine::Manager<ResourceManager>::Remember(this);
@@ -21,7 +23,9 @@ void ResourceManager::storeResource(const std::string& path, engine::AssetPtr ob
     cache.emplace(path, std::move(object));  // an existing entry stays unchanged
 }
 
-void ResourceManager::clearResource(const std::string& path) { cache.erase(path); }
+void ResourceManager::clearResource(const std::string& path) {
+    cache.erase(path);
+}
 
 void ResourceManager::clearAllObjects() {
     cache.clear();

@@ -22,7 +22,7 @@ struct PendingResourceLoad {
 using AsyncLoadDoneHandler = engine::Callback<std::vector<PendingResourceLoad>&>;
 
 class ResourceManager : public engine::Component {
-public:
+  public:
     // The shared instance: the cached one while it lives, else the first found in the loaded scenes.
     static ResourceManager* Instance();
 
@@ -45,7 +45,7 @@ public:
     void Awake() override;
     void OnDestroy() override;
 
-private:
+  private:
     engine::Task loadAsynLoop();
 
     std::map<std::string, engine::AssetPtr> cache;

@@ -10,7 +10,7 @@
 namespace hexfeast {
 
 class Notification {
-public:
+  public:
     Notification(engine::Object* sender, std::string name, engine::TablePtr data)
         : sender(sender), name(std::move(name)), data(std::move(data)) {}
 

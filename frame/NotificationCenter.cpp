@@ -22,7 +22,8 @@ void NotificationCenter::Register(const std::string& name, const notificationDel
     (*notifications)[ToLower(name)].entries.push_back({once, false, callback});
 }
 
-void NotificationCenter::RegisterObserver(const std::string& notificationName, const notificationDelegate& callback) {
+void NotificationCenter::RegisterObserver(const std::string& notificationName,
+                                          const notificationDelegate& callback) {
     Register(notificationName, callback, false);
 }
 
@@ -31,7 +32,8 @@ void NotificationCenter::RegisterObserverOnce(const std::string& notificationNam
     Register(notificationName, callback, true);
 }
 
-void NotificationCenter::RemoveObserver(const std::string& notificationName, const notificationDelegate& callback) {
+void NotificationCenter::RemoveObserver(const std::string& notificationName,
+                                        const notificationDelegate& callback) {
     if (callback.empty() || notificationName.empty() || !notifications) return;
     auto it = notifications->find(ToLower(notificationName));
     if (it == notifications->end()) return;
@@ -87,6 +89,8 @@ size_t NotificationCenter::ObserverCount(const std::string& notificationName) co
                                              [](const RegisteredNotification& e) { return !e.dead; }));
 }
 
-void NotificationCenter::Clear() { notifications.reset(); }
+void NotificationCenter::Clear() {
+    notifications.reset();
+}
 
 }  // namespace hexfeast

@@ -23,7 +23,7 @@ struct RegisteredNotification {
 };
 
 class NotificationCenter {
-public:
+  public:
     static NotificationCenter& defaultCenter();
 
     void RegisterObserver(const std::string& notificationName, const notificationDelegate& callback);
@@ -40,7 +40,7 @@ public:
 
     static std::string ToLower(const std::string& s);
 
-private:
+  private:
     struct NameList {
         std::vector<RegisteredNotification> entries;
         int delivering = 0;
@@ -54,7 +54,7 @@ private:
 
 // The debug logger: one routine that takes one value and does nothing in this build.
 class DebugLog {
-public:
+  public:
     template <typename T>
     static void Log(const T&) {}
 };

@@ -12,12 +12,12 @@ namespace hexfeast {
 
 // The base of a row's display components: Init() fills the widgets from the row's container.
 class UISetter : public engine::Component {
-public:
+  public:
     virtual void Init() = 0;
 };
 
 class ObjectContainer : public engine::Copyable<ObjectContainer> {
-public:
+  public:
     template <typename T>
     void Set(T value, bool updateUI) {
         values.erase(std::type_index(typeid(T)));
@@ -40,7 +40,7 @@ public:
 
     void OnDestroy() override { values.clear(); }
 
-private:
+  private:
     std::map<std::type_index, std::any> values;
 };
 

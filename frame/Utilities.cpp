@@ -1,12 +1,14 @@
 #include "frame/Utilities.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Layers.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/services/Clock.h"
+#include "engine/ui/UIRoot.h"
 
 namespace hexfeast {
 
@@ -31,7 +33,8 @@ std::string Grouped(uint64_t magnitude, bool negative) {
 
 std::string Utilities::AddCommaToInt(int32_t value) {
     const bool negative = value < 0;
-    const uint64_t magnitude = negative ? static_cast<uint64_t>(-static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
+    const uint64_t magnitude =
+        negative ? static_cast<uint64_t>(-static_cast<int64_t>(value)) : static_cast<uint64_t>(value);
     return Grouped(magnitude, negative);
 }
 
@@ -94,9 +97,13 @@ void Utilities::changeLayersRecursively(engine::Transform& root, const std::stri
     for (auto* o : all) o->setLayer(layer);
 }
 
-void Utilities::UnloadUnusedAssets() { engine::Resources::UnloadUnusedAssets(); }
+void Utilities::UnloadUnusedAssets() {
+    engine::Resources::UnloadUnusedAssets();
+}
 
-void Utilities::StartAction(engine::SceneObject* object) { busyObjects.emplace_back(object); }
+void Utilities::StartAction(engine::SceneObject* object) {
+    busyObjects.emplace_back(object);
+}
 
 void Utilities::CompleteAction(engine::SceneObject* object) {
     auto it = std::find_if(busyObjects.begin(), busyObjects.end(),
@@ -116,8 +123,37 @@ void Utilities::Disable(engine::SceneObject* object) {
     object->SetActive(false);
 }
 
-void Utilities::UnloadUnusedAssetsForUi() { engine::Resources::UnloadUnusedAssets(); }
+void Utilities::Start() {
+    engine::UIRoot* root = engine::FindObjectOfType<engine::UIRoot>();
+    if (!root) {
+        engine::Log::Warning("Utilities: no interface root in the scene; the screen size stays unmeasured");
+        return;
+    }
+    const engine::Vec2 pixels = engine::UIRoot::screenSize();
+    if (pixels.y <= 0.f) return;
+    const float ratio = static_cast<float>(root->activeHeight()) / pixels.y;
+    screenWidth = std::ceil(ratio * pixels.x);
+    screenHeight = std::ceil(ratio * pixels.y);
+}
 
-void Utilities::printTest() { engine::Log::Info("Utilities: printTest"); }
+void Utilities::DisalbeWhenPlayForward(engine::InterfaceTween* tween) {
+    if (tween && tween->direction() == engine::TweenDirection::Forward) tween->gameObject()->SetActive(false);
+}
+
+void Utilities::DisalbeWhenPlayRreverse(engine::InterfaceTween* tween) {
+    if (tween && tween->direction() == engine::TweenDirection::Reverse) tween->gameObject()->SetActive(false);
+}
+
+void Utilities::DestroyWhenPlayReverse(engine::InterfaceTween* tween) {
+    if (tween && tween->direction() == engine::TweenDirection::Reverse) engine::Destroy(tween->gameObject());
+}
+
+void Utilities::UnloadUnusedAssetsForUi() {
+    engine::Resources::UnloadUnusedAssets();
+}
+
+void Utilities::printTest() {
+    engine::Log::Info("Utilities: printTest");
+}
 
 }  // namespace hexfeast

@@ -12,11 +12,12 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Value.h"
 #include "engine/services/DateTime.h"
+#include "engine/tween/InterfaceTween.h"
 
 namespace hexfeast {
 
 class Utilities : public engine::Component {
-public:
+  public:
     static std::string AddCommaToInt(int32_t value);
     static std::string AddCommaToLong(int64_t value);
     static std::string PrintLastUpdateTimeMessage(const engine::DateTime& time);
@@ -36,18 +37,25 @@ public:
     static float GetScreenHeight() { return screenHeight; }
     static void UnloadUnusedAssets();
 
+    // Measures the screen in interface units from the interface root of the scene.
+    void Start() override;
+
     // Scene-bound actions.
     void StartAction(engine::SceneObject* object);
     void CompleteAction(engine::SceneObject* object);
     void Disable(engine::SceneObject* object);
     void UnloadUnusedAssetsForUi();
+    // Bound to an interface tween's finish: act on the tween's object by the play's direction.
+    void DisalbeWhenPlayForward(engine::InterfaceTween* tween);
+    void DisalbeWhenPlayRreverse(engine::InterfaceTween* tween);
+    void DestroyWhenPlayReverse(engine::InterfaceTween* tween);
     void printTest();
     const std::vector<engine::Ref<engine::SceneObject>>& busy() const { return busyObjects; }
 
     static float screenWidth;
     static float screenHeight;
 
-private:
+  private:
     std::vector<engine::Ref<engine::SceneObject>> busyObjects;
 };
 

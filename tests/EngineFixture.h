@@ -12,7 +12,7 @@
 namespace hexfeast::testing {
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { engine::Engine::Reset(); }
     void TearDown() override { engine::Engine::Reset(); }
     static engine::Engine& E() { return engine::Engine::Get(); }
@@ -21,7 +21,7 @@ protected:
 
 // Writes "<object name>:<hook>" for every hook it receives into a shared journal.
 class HookRecorder : public engine::Copyable<HookRecorder> {
-public:
+  public:
     static std::vector<std::string>& journal() {
         static std::vector<std::string> j;
         return j;
@@ -35,7 +35,7 @@ public:
     void OnDisable() override { Note("OnDisable"); }
     void OnDestroy() override { Note("OnDestroy"); }
 
-private:
+  private:
     void Note(const char* hook) { journal().push_back(gameObject()->name() + ":" + hook); }
 };
 

@@ -29,7 +29,9 @@ bool WriteAll(int fd, std::string_view bytes) {
 }
 }  // namespace
 
-void AtomicFile::FailNextWriteBeforeRename() { gFailBeforeRename = true; }
+void AtomicFile::FailNextWriteBeforeRename() {
+    gFailBeforeRename = true;
+}
 
 bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes) {
     std::error_code ec;

@@ -10,7 +10,7 @@
 namespace engine {
 
 class AtomicFile {
-public:
+  public:
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
     static std::optional<std::string> Read(const std::filesystem::path& path);
     // Moves a file that failed to decode aside (name + ".bad"), so nothing overwrites it silently.

@@ -57,7 +57,8 @@ void Config::Set(const std::string& key, nlohmann::json value) {
     size_t start = 0;
     while (true) {
         const size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (dot == std::string::npos) {
             (*node)[part] = std::move(value);
             return;
@@ -68,11 +69,14 @@ void Config::Set(const std::string& key, nlohmann::json value) {
     }
 }
 
-void Config::Clear() { values_ = nlohmann::json::object(); }
+void Config::Clear() {
+    values_ = nlohmann::json::object();
+}
 
 std::string Config::EnvironmentName(const std::string& key) {
     std::string name = "HEXFEAST_";
-    for (char c : key) name += c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char c : key)
+        name += c == '.' ? '_' : static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return name;
 }
 
@@ -81,7 +85,8 @@ const nlohmann::json* Config::Find(const std::string& key) const {
     size_t start = 0;
     while (node->is_object()) {
         const size_t dot = key.find('.', start);
-        const std::string part = key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+        const std::string part =
+            key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         auto it = node->find(part);
         if (it == node->end()) return nullptr;
         if (dot == std::string::npos) return &*it;

@@ -12,7 +12,7 @@
 namespace engine {
 
 class Config {
-public:
+  public:
     static Config& Instance();
 
     // Loads the default file and $HEXFEAST_CONFIG; false when a file exists but is not valid JSON.
@@ -31,7 +31,7 @@ public:
     static std::string EnvironmentName(const std::string& key);
     static std::filesystem::path DefaultFile();
 
-private:
+  private:
     const nlohmann::json* Find(const std::string& key) const;
     nlohmann::json values_ = nlohmann::json::object();
 };

@@ -27,6 +27,8 @@ std::filesystem::path DataFolder::Path() {
     return p;
 }
 
-void DataFolder::SetOverride(const std::filesystem::path& path) { Override() = path; }
+void DataFolder::SetOverride(const std::filesystem::path& path) {
+    Override() = path;
+}
 
 }  // namespace engine

@@ -6,7 +6,7 @@
 namespace engine {
 
 class DataFolder {
-public:
+  public:
     static std::filesystem::path Path();
     // Overrides the environment (tests use a temporary folder); empty restores it.
     static void SetOverride(const std::filesystem::path& path);

@@ -15,7 +15,9 @@ State& S() {
 }
 }  // namespace
 
-std::filesystem::path StoredSettings::File() { return DataFolder::Path() / "settings.json"; }
+std::filesystem::path StoredSettings::File() {
+    return DataFolder::Path() / "settings.json";
+}
 
 nlohmann::json& StoredSettings::Values() {
     State& s = S();
@@ -33,7 +35,9 @@ nlohmann::json& StoredSettings::Values() {
     return s.values;
 }
 
-bool StoredSettings::HasKey(const std::string& key) { return Values().contains(key); }
+bool StoredSettings::HasKey(const std::string& key) {
+    return Values().contains(key);
+}
 
 std::string StoredSettings::GetString(const std::string& key, const std::string& fallback) {
     auto& v = Values();
@@ -74,8 +78,12 @@ void StoredSettings::DeleteAll() {
     Save();
 }
 
-bool StoredSettings::Save() { return AtomicFile::Write(File(), Values().dump(2)); }
+bool StoredSettings::Save() {
+    return AtomicFile::Write(File(), Values().dump(2));
+}
 
-void StoredSettings::Reload() { S().loaded = false; }
+void StoredSettings::Reload() {
+    S().loaded = false;
+}
 
 }  // namespace engine

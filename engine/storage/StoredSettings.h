@@ -9,7 +9,7 @@
 namespace engine {
 
 class StoredSettings {
-public:
+  public:
     static bool HasKey(const std::string& key);
     static std::string GetString(const std::string& key, const std::string& fallback = {});
     static int GetInt(const std::string& key, int fallback = 0);
@@ -24,7 +24,7 @@ public:
     // Forgets the loaded values, so the next read loads the file again (a restart, for tests).
     static void Reload();
 
-private:
+  private:
     static nlohmann::json& Values();
     static std::filesystem::path File();
 };

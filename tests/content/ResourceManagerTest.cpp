@@ -4,8 +4,8 @@
 #include <fstream>
 
 #include "content/PreloadList.h"
-#include "engine/core/Time.h"
 #include "content/ResourceManager.h"
+#include "engine/core/Time.h"
 #include "frame/NotificationCenter.h"
 #include "tests/EngineFixture.h"
 
@@ -17,7 +17,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class ResourceManagerTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         dir = fs::temp_directory_path() / ("hexfeast-rm-" + std::to_string(::getpid()));
@@ -104,7 +104,7 @@ struct FadeListener : Object {
 };
 
 class PreloadListTest : public EngineTest {
-protected:
+  protected:
     void TearDown() override {
         NotificationCenter::defaultCenter().Clear();
         EngineTest::TearDown();

@@ -24,10 +24,11 @@ struct Observer : Object {
 };
 
 class BusTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { bus().Clear(); }
     void TearDown() override { bus().Clear(); }
-public:
+
+  public:
     static NotificationCenter& bus() { return NotificationCenter::defaultCenter(); }
     Observer& Make(const std::string& tag) {
         auto o = std::make_unique<Observer>();
@@ -54,30 +55,33 @@ struct BusCase {
     V firstPost, secondPost;
 };
 
-
 TEST_F(BusTest, DocumentedEdgeCases) {
     const std::vector<BusCase> cases = {
         {"nobody registered", [](BusTest&) {}, {}, {}},
         {"case-insensitive names",
          [](BusTest& t) { bus().RegisterObserver("NOTIFICATION_LOGIN_COMPLETE", t.Make("A").cb()); },
-         {"A"}, {"A"}},
+         {"A"},
+         {"A"}},
         {"registered twice is called twice",
          [](BusTest& t) {
              auto& a = t.Make("A");
              bus().RegisterObserver("notification_login_complete", a.cb());
              bus().RegisterObserver("notification_login_complete", a.cb());
          },
-         {"A", "A"}, {"A", "A"}},
+         {"A", "A"},
+         {"A", "A"}},
         {"once is called once",
          [](BusTest& t) { bus().RegisterObserverOnce("notification_login_complete", t.Make("B").cb()); },
-         {"B"}, {}},
+         {"B"},
+         {}},
         {"A, B once, C",
          [](BusTest& t) {
              bus().RegisterObserver("notification_login_complete", t.Make("A").cb());
              bus().RegisterObserverOnce("notification_login_complete", t.Make("B").cb());
              bus().RegisterObserver("notification_login_complete", t.Make("C").cb());
          },
-         {"A", "B", "C"}, {"A", "C"}},
+         {"A", "B", "C"},
+         {"A", "C"}},
         {"registered during delivery waits for the next post",
          [](BusTest& t) {
              auto& late = t.Make("late");
@@ -87,25 +91,32 @@ TEST_F(BusTest, DocumentedEdgeCases) {
              };
              bus().RegisterObserverOnce("notification_login_complete", a.cb());
          },
-         {"A"}, {"late"}},
+         {"A"},
+         {"late"}},
         {"once re-registering itself is called by the next post",
          [](BusTest& t) {
              auto& a = t.Make("A");
-             a.action = [&a](const Notification&) { bus().RegisterObserverOnce("notification_login_complete", a.cb()); };
+             a.action = [&a](const Notification&) {
+                 bus().RegisterObserverOnce("notification_login_complete", a.cb());
+             };
              bus().RegisterObserverOnce("notification_login_complete", a.cb());
          },
-         {"A"}, {"A"}},
+         {"A"},
+         {"A"}},
         {"removal during delivery: the removed entry is not called, order kept",
          [](BusTest& t) {
              auto& a = t.Make("A");
              auto& b = t.Make("B");
              auto& c = t.Make("C");
-             a.action = [&b](const Notification&) { bus().RemoveObserver("notification_login_complete", b.cb()); };
+             a.action = [&b](const Notification&) {
+                 bus().RemoveObserver("notification_login_complete", b.cb());
+             };
              bus().RegisterObserver("notification_login_complete", a.cb());
              bus().RegisterObserver("notification_login_complete", b.cb());
              bus().RegisterObserver("notification_login_complete", c.cb());
          },
-         {"A", "C"}, {"A", "C"}},
+         {"A", "C"},
+         {"A", "C"}},
         {"nested post of the same name uses up a once-entry",
          [](BusTest& t) {
              auto& a = t.Make("A");
@@ -122,7 +133,8 @@ TEST_F(BusTest, DocumentedEdgeCases) {
              bus().RegisterObserver("notification_login_complete", c.cb());
          },
          // the inner post runs A, B, C; the outer one goes on with C only: B was used up
-         {"A", "A", "B", "C", "C"}, {"A", "C"}},
+         {"A", "A", "B", "C", "C"},
+         {"A", "C"}},
         {"removing itself and a later entry during delivery",
          [](BusTest& t) {
              auto& a = t.Make("A");
@@ -134,7 +146,8 @@ TEST_F(BusTest, DocumentedEdgeCases) {
              bus().RegisterObserver("notification_login_complete", a.cb());
              bus().RegisterObserver("notification_login_complete", b.cb());
          },
-         {"A"}, {}},
+         {"A"},
+         {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

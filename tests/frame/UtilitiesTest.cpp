@@ -4,6 +4,7 @@
 
 #include "engine/services/Clock.h"
 #include "frame/ObjectContainer.h"
+#include "engine/ui/UIRoot.h"
 #include "frame/Utilities.h"
 #include "tests/EngineFixture.h"
 
@@ -35,9 +36,9 @@ TEST(RelativeTimeTest, TextsAgainstAnInjectedClock) {
     Clock::SetUtcSource([now] { return now; });
     Clock::SetLocalOffset(0);
     const std::vector<std::pair<double, const char*>> cases = {
-        {365 * 86400.0, "1年前"},   {364 * 86400.0, "12個月前"}, {730 * 86400.0, "2年前"},
-        {30 * 86400.0, "1個月前"},  {29 * 86400.0, "29日前"},    {86400.0, "1日前"},
-        {3 * 3600.0 + 59, "3小時前"}, {3599, "59分鐘前"},        {59, "0分鐘前"},
+        {365 * 86400.0, "1年前"},     {364 * 86400.0, "12個月前"}, {730 * 86400.0, "2年前"},
+        {30 * 86400.0, "1個月前"},    {29 * 86400.0, "29日前"},    {86400.0, "1日前"},
+        {3 * 3600.0 + 59, "3小時前"}, {3599, "59分鐘前"},          {59, "0分鐘前"},
         {-3600, "0分鐘前"},
     };
     for (auto [secondsAgo, text] : cases)
@@ -50,7 +51,8 @@ TEST(TypedTableTest, ObjectToDictionary) {
     EXPECT_EQ((Utilities::ObjectToDictionary<std::string, int64_t>(Value::Of(typed))), typed) << "itself";
     EXPECT_EQ((Utilities::ObjectToDictionary<std::string, int64_t>(Value("text"))), nullptr);
     auto mixed = Table::Make({{"a", int64_t(1)}, {"b", "two"}});
-    EXPECT_EQ((Utilities::ObjectToDictionary<std::string, int64_t>(Value(mixed))), nullptr) << "never half-built";
+    EXPECT_EQ((Utilities::ObjectToDictionary<std::string, int64_t>(Value(mixed))), nullptr)
+        << "never half-built";
     auto good = Table::Make({{"a", int32_t(1)}, {"b", int64_t(2)}});
     auto copy = Utilities::ObjectToDictionary<std::string, int64_t>(Value(good));
     ASSERT_NE(copy, nullptr);
@@ -104,7 +106,7 @@ TEST_F(UtilitiesSceneTest, DisableOfABusyObjectClearsEveryMarkAndDeactivatesNoth
 }
 
 class Clicked : public Component {
-public:
+  public:
     Clicked() { DeclareMessage("OnClick", &Clicked::OnClick); }
     int n = 0;
     void OnClick() { ++n; }
@@ -126,7 +128,7 @@ struct Other {
     int n = 0;
 };
 class RowTitle : public UISetter {
-public:
+  public:
     std::string shown;
     int inits = 0;
     void Init() override {
@@ -153,6 +155,51 @@ TEST_F(UtilitiesSceneTest, ObjectContainerStoresOneValuePerTypeAndRefreshesOwnSe
     EXPECT_TRUE(box->Remove<Row>());
     EXPECT_FALSE(box->Remove<Row>());
     EXPECT_EQ(box->Get<Row>(), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+// The smallest interface tween: it only records the factors it is shown.
+class Fader : public engine::InterfaceTween {
+  protected:
+    void Apply(float) override {}
+};
+
+TEST_F(UtilitiesSceneTest, TweenDirectionActionsActOnTheTweensObjectByDirection) {
+    auto* u = SceneObject::New("U")->AddComponent<Utilities>();
+    auto make = [&](const char* name) {
+        auto* f = SceneObject::New(name)->AddComponent<Fader>();
+        f->duration = 0.1f;
+        return f;
+    };
+    Fader* forwardOff = make("forwardOff");
+    Fader* reverseOff = make("reverseOff");
+    Fader* reverseGone = make("reverseGone");
+    forwardOff->onFinished += Callback<InterfaceTween*>(u, &Utilities::DisalbeWhenPlayForward);
+    reverseOff->onFinished += Callback<InterfaceTween*>(u, &Utilities::DisalbeWhenPlayRreverse);
+    reverseGone->onFinished += Callback<InterfaceTween*>(u, &Utilities::DestroyWhenPlayReverse);
+    Ref<SceneObject> gone(reverseGone->gameObject());
+
+    for (Fader* f : {forwardOff, reverseOff, reverseGone}) f->PlayForward();
+    Step(20);
+    EXPECT_FALSE(forwardOff->gameObject()->activeSelf());
+    EXPECT_TRUE(reverseOff->gameObject()->activeSelf()) << "played forward: the reverse actions do nothing";
+    EXPECT_TRUE(gone);
+    for (Fader* f : {reverseOff, reverseGone}) f->PlayReverse();
+    Step(20);
+    EXPECT_FALSE(reverseOff->gameObject()->activeSelf());
+    EXPECT_FALSE(gone);
+}
+
+TEST_F(UtilitiesSceneTest, ScreenSizeIsMeasuredInInterfaceUnitsWhenItStarts) {
+    auto* root = SceneObject::New("UI Root")->AddComponent<UIRoot>();
+    root->manualHeight = 640;  // half the pixel height of the headless 720 x 1280 screen
+    SceneObject::New("U")->AddComponent<Utilities>();
+    Step(1);
+    EXPECT_FLOAT_EQ(Utilities::GetScreenHeight(), 640.f);
+    EXPECT_FLOAT_EQ(Utilities::GetScreenWidth(), 360.f);
 }
 
 }  // namespace

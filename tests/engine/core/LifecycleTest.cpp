@@ -14,10 +14,12 @@ using hexfeast::testing::HookRecorder;
 
 namespace {
 
-std::vector<std::string>& J() { return HookRecorder::journal(); }
+std::vector<std::string>& J() {
+    return HookRecorder::journal();
+}
 
 class LifecycleTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         J().clear();
@@ -26,7 +28,7 @@ protected:
 
 // Runs a callback from a hook, to test what hooks may do.
 class HookAction : public Component {
-public:
+  public:
     std::function<void(HookAction&)> onAwake, onDestroy, onUpdate;
     void Awake() override {
         if (onAwake) onAwake(*this);
@@ -42,7 +44,8 @@ public:
 TEST_F(LifecycleTest, HookOrderOnOneObjectAcrossFrames) {
     SceneObject* o = SceneObject::New("A");
     o->AddComponent<HookRecorder>();
-    EXPECT_EQ(J(), (std::vector<std::string>{"A:Awake", "A:OnEnable"})) << "Start never runs inside the creating call";
+    EXPECT_EQ(J(), (std::vector<std::string>{"A:Awake", "A:OnEnable"}))
+        << "Start never runs inside the creating call";
     J().clear();
     Step(1, 0.02f);
     EXPECT_EQ(J(), (std::vector<std::string>{"A:Start", "A:FixedUpdate", "A:Update", "A:LateUpdate"}));
@@ -50,7 +53,8 @@ TEST_F(LifecycleTest, HookOrderOnOneObjectAcrossFrames) {
     o->SetActive(false);
     o->SetActive(true);
     Destroy(o);
-    EXPECT_EQ(J(), (std::vector<std::string>{"A:OnDisable", "A:OnEnable"})) << "destroy waits for the frame's end";
+    EXPECT_EQ(J(), (std::vector<std::string>{"A:OnDisable", "A:OnEnable"}))
+        << "destroy waits for the frame's end";
     J().clear();
     Step(1, 0.f);
     EXPECT_EQ(J(), (std::vector<std::string>{"A:Update", "A:LateUpdate", "A:OnDisable", "A:OnDestroy"}));
@@ -64,7 +68,8 @@ TEST_F(LifecycleTest, HookOrderOnATreeIsParentFirstAndStartsBeforeFirstUpdate) {
     root->AddChild(std::move(child));
     EXPECT_TRUE(J().empty()) << "a detached tree runs no hooks";
     E().scenes().activeScene()->AddRoot(std::move(root));
-    EXPECT_EQ(J(), (std::vector<std::string>{"Root:Awake", "Root:OnEnable", "Child:Awake", "Child:OnEnable"}));
+    EXPECT_EQ(J(),
+              (std::vector<std::string>{"Root:Awake", "Root:OnEnable", "Child:Awake", "Child:OnEnable"}));
     J().clear();
     Step(1, 0.f);
     EXPECT_EQ(J(), (std::vector<std::string>{"Root:Start", "Child:Start", "Root:Update", "Child:Update",
@@ -91,7 +96,8 @@ TEST_F(LifecycleTest, AwakeAtInstantiateForActiveTemplateAndAtFirstActivationFor
     SceneObject* b = Instantiate(Resources::Load<Prefab>("Test/Inactive"));
     EXPECT_TRUE(J().empty());
     Step(3);
-    EXPECT_EQ(std::count_if(J().begin(), J().end(), [](const std::string& s) { return s.rfind("Inactive", 0) == 0; }),
+    EXPECT_EQ(std::count_if(J().begin(), J().end(),
+                            [](const std::string& s) { return s.rfind("Inactive", 0) == 0; }),
               0)
         << "the inactive copy gets no hooks";
     J().clear();
@@ -114,7 +120,8 @@ TEST_F(LifecycleTest, DisabledComponentAwakesButStartsOnlyWhenEnabled) {
     EXPECT_EQ(J().size(), 1u);
     rec->setEnabled(true);
     Step(1, 0.f);
-    EXPECT_EQ(J(), (std::vector<std::string>{"D:Awake", "D:OnEnable", "D:Start", "D:Update", "D:LateUpdate"}));
+    EXPECT_EQ(J(),
+              (std::vector<std::string>{"D:Awake", "D:OnEnable", "D:Start", "D:Update", "D:LateUpdate"}));
 }
 
 TEST_F(LifecycleTest, ObjectCreatedDuringUpdateStartsNextFrame) {
@@ -188,7 +195,7 @@ TEST_F(LifecycleTest, ObjectMayDestroyItselfDuringItsOwnAwake) {
 }
 
 class Clickable : public Copyable<Clickable> {
-public:
+  public:
     Clickable() { DeclareMessage("OnClick", &Clickable::OnClick); }
     int clicks = 0;
     void OnClick() { ++clicks; }

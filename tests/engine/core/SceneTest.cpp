@@ -8,7 +8,7 @@ using hexfeast::testing::EngineTest;
 namespace {
 
 class SceneTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         for (const char* name : {"A", "B", "C"})
@@ -83,7 +83,7 @@ TEST_F(SceneTest, UnloadRefusesTheLastSceneAndUnknownNames) {
 }
 
 class Loader : public Component {
-public:
+  public:
     AsyncOperationPtr op;
     bool resumed = false;
     Task Load() {

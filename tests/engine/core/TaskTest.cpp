@@ -9,7 +9,7 @@ using hexfeast::testing::EngineTest;
 namespace {
 
 class Runner : public Component {
-public:
+  public:
     std::vector<std::string> log;
     Runner() { DeclareMessage("Ping", &Runner::Ping); }
     void Ping() { log.push_back("ping@" + std::to_string(Time::frameCount())); }
@@ -59,7 +59,7 @@ public:
 };
 
 class TaskTest : public EngineTest {
-protected:
+  protected:
     Runner* Make() { return SceneObject::New("R")->AddComponent<Runner>(); }
     static bool Has(const Runner* r, const std::string& s) {
         return std::find(r->log.begin(), r->log.end(), s) != r->log.end();
@@ -85,7 +85,8 @@ TEST_F(TaskTest, StopsWhenObjectDeactivatedOrDestroyedButNotWhenComponentDisable
     r->StartCoroutine(r->Forever("tick"));
     r->setEnabled(false);
     Step(2);
-    EXPECT_EQ(std::count(r->log.begin(), r->log.end(), "tick"), 3) << "disabling the component keeps its tasks";
+    EXPECT_EQ(std::count(r->log.begin(), r->log.end(), "tick"), 3)
+        << "disabling the component keeps its tasks";
     r->gameObject()->SetActive(false);
     EXPECT_EQ(E().tasks().CountFor(r), 0u);
     r->gameObject()->SetActive(true);
@@ -123,7 +124,8 @@ TEST_F(TaskTest, NestedTaskRunsInlineAndOuterResumesAfterIt) {
     r->StartCoroutine(r->Outer());
     EXPECT_EQ(r->log, (std::vector<std::string>{"outer-start", "inner-start"}));
     Step(1);
-    EXPECT_EQ(r->log, (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end", "late@1"}));
+    EXPECT_EQ(r->log,
+              (std::vector<std::string>{"outer-start", "inner-start", "inner-end", "outer-end", "late@1"}));
 }
 
 TEST_F(TaskTest, EndOfFrameWaitResumesAfterLateUpdateOfTheSameFrame) {

@@ -43,15 +43,15 @@ TEST_P(ParseTest, ServerDateTexts) {
         EXPECT_EQ(d->ToString(), c.expect);
     }
 }
-INSTANTIATE_TEST_SUITE_P(Cases, ParseTest,
-                         ::testing::Values(ParseCase{"2026-12-30 06:07:08", true, "2026-12-30 06:07:08"},
-                                           ParseCase{"2026-12-30T06:07:08.123456", true, "2026-12-30 06:07:08"},
-                                           ParseCase{"2026-12-30", true, "2026-12-30 00:00:00"},
-                                           ParseCase{"2025-02-29 00:00:00", false, ""},
-                                           ParseCase{"2026-13-01 00:00:00", false, ""},
-                                           ParseCase{"yesterday", false, ""},
-                                           ParseCase{"2026-12-30 06:07:08junk", false, ""}),
-                         [](const auto& info) { return "case" + std::to_string(info.index); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ParseTest,
+    ::testing::Values(ParseCase{"2026-12-30 06:07:08", true, "2026-12-30 06:07:08"},
+                      ParseCase{"2026-12-30T06:07:08.123456", true, "2026-12-30 06:07:08"},
+                      ParseCase{"2026-12-30", true, "2026-12-30 00:00:00"},
+                      ParseCase{"2025-02-29 00:00:00", false, ""},
+                      ParseCase{"2026-13-01 00:00:00", false, ""}, ParseCase{"yesterday", false, ""},
+                      ParseCase{"2026-12-30 06:07:08junk", false, ""}),
+    [](const auto& info) { return "case" + std::to_string(info.index); });
 
 TEST(ClockTest, InjectedSourceAndOffset) {
     const DateTime fixed = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);

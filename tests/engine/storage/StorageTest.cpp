@@ -14,7 +14,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class StorageTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         dir = fs::temp_directory_path() / ("hexfeast-storage-" + std::to_string(::getpid()));
         fs::remove_all(dir);
