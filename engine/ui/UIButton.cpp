@@ -1,6 +1,7 @@
 #include "engine/ui/UIButton.h"
 
 #include "engine/core/SceneObject.h"
+#include "engine/ui/TweenColor.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIWidget.h"
 
@@ -58,9 +59,11 @@ void UIButton::SetState(State state, bool instant) {
     }
 }
 
-void UIButton::ApplyColor(Color target, bool /*instant*/) {
+void UIButton::ApplyColor(Color target, bool instant) {
+    UIWidget* w = targetWidget();
+    if (!w) return;
     // The alpha stays the widget's own, so fades of the button are not undone by its state.
-    if (UIWidget* w = targetWidget()) w->setColor(target.WithAlpha(w->alpha()));
+    TweenColor::Begin(w->gameObject(), instant ? 0.f : duration, target.WithAlpha(w->alpha()));
 }
 
 void UIButton::OnDisable() {
