@@ -2,6 +2,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "game/Prototype2Scene.h"
 
 namespace hexfeast {
 
@@ -10,6 +11,7 @@ void SceneRegistry::RegisterAll() {
     // Until the title screen exists the game opens an empty start scene.
     scenes.RegisterScene("Boot",
                          [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
+    Prototype2Scene::Register();
 }
 
 std::string SceneRegistry::DefaultScene() {

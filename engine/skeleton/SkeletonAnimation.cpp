@@ -18,6 +18,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       timeScale(other.timeScale),
       color(other.color),
       sortingOrder(other.sortingOrder),
+      drawWithoutAnimation(other.drawWithoutAnimation),
       data_(other.data_) {}
 
 SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) {
@@ -29,6 +30,7 @@ SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) 
     timeScale = other.timeScale;
     color = other.color;
     sortingOrder = other.sortingOrder;
+    drawWithoutAnimation = other.drawWithoutAnimation;
     if (data_ != other.data_) SetSkeletonData(other.data_);
     return *this;
 }
@@ -77,9 +79,14 @@ DrawCommand SkeletonAnimation::PlaceholderCommand() const {
     return c;
 }
 
+bool SkeletonAnimation::IsDrawn() const {
+    if (!isActiveAndEnabled()) return false;
+    return drawWithoutAnimation || (state_ && state_->GetCurrent(0));
+}
+
 void SkeletonAnimation::AppendDrawCommands(std::vector<DrawCommand>& out) {
     std::vector<SkeletonAnimation*> all = FindObjectsOfType<SkeletonAnimation>();
-    std::erase_if(all, [](SkeletonAnimation* s) { return !s->isActiveAndEnabled(); });
+    std::erase_if(all, [](SkeletonAnimation* s) { return !s->IsDrawn(); });
     std::stable_sort(all.begin(), all.end(), [](const SkeletonAnimation* a, const SkeletonAnimation* b) {
         return a->sortingOrder < b->sortingOrder;
     });

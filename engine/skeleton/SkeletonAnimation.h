@@ -24,6 +24,9 @@ class SkeletonAnimation : public Copyable<SkeletonAnimation> {
     float timeScale = 1.f;
     Color color = Color::White();
     int sortingOrder = 0;
+    // Whether the setup pose is drawn while track 0 has no animation (an effect that only shows
+    // while it plays turns this off).
+    bool drawWithoutAnimation = true;
 
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other);
@@ -42,6 +45,7 @@ class SkeletonAnimation : public Copyable<SkeletonAnimation> {
     std::string PlaceholderName() const;
     // The world-space picture of this skeleton.
     DrawCommand PlaceholderCommand() const;
+    bool IsDrawn() const;
     // Pictures of every active skeleton of the loaded scenes, by sorting order, then scene order.
     static void AppendDrawCommands(std::vector<DrawCommand>& out);
 

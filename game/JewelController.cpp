@@ -1,0 +1,73 @@
+#include "game/JewelController.h"
+
+#include "engine/core/Time.h"
+#include "frame/NotificationCenter.h"
+#include "game/HexGridLayout.h"
+
+namespace hexfeast {
+
+namespace {
+JewelController::SetupProvider& Provider() {
+    static JewelController::SetupProvider provider;
+    return provider;
+}
+}  // namespace
+
+void JewelController::SetSetupProvider(SetupProvider provider) {
+    Provider() = std::move(provider);
+}
+
+void JewelController::Awake() {
+    if (auto& provider = Provider())
+        if (std::shared_ptr<JewelGameSetup> setup = provider()) {
+            ApplyRoundTime(*setup);
+            ApplyMascotSkills(*setup);
+        }
+    m_colorSets = colorSets();
+    m_gameState = GameState::Idle;
+    m_maxCombo = 0;
+    m_hexGrid = GetComponent<HexGridLayout>();
+    m_roundColors.clear();
+    m_swipes.clear();
+    m_board.clear();
+    m_currentSwipe.reset();
+    m_jewelTemplate = LoadTemplate(kJewelTemplatePath);
+    // The remaining time is defined from the start, before any round has begun.
+    m_startTime = m_lastMascotHelpTime = engine::Time::time();
+    RegisterObservers(true);
+}
+
+void JewelController::OnDestroy() {
+    RegisterObservers(false);
+}
+
+void JewelController::RegisterObservers(bool add) {
+    using Handler = void (JewelController::*)(const Notification&);
+    static const std::pair<const char*, Handler> kObservers[] = {
+        {JewelObject::JEWEL_REQUEST_RANDOM_FROM_ALL_NOTIFICATION,
+         &JewelController::OnJewelRequestRandomFromAll},
+        {JewelObject::JEWEL_REQUEST_RANDOM_FROM_NEAR_NOTIFICATION,
+         &JewelController::OnJewelRequestRandomFromNear},
+        {JewelObject::BOMB_JEWEL_EXPLODE_NOTIFICATION, &JewelController::OnBombExplode},
+        {JewelObject::TIME_JEWEL_EXPLODE_NOTIFICATION, &JewelController::OnTimeJewelExplode},
+        {JewelObject::TURNON_NEARBY_PROMPT_NOTIFICATION, &JewelController::OnTurnOnNearbyPrompt},
+        {JewelObject::TURNOFF_NEARBY_PROMPT_NOTIFICATION, &JewelController::OnTurnOffNearbyPrompt},
+        {JewelSwipe::NOTIFICATION_REQUEST_SPECIAL_JEWEL_PERMISSION, &JewelController::OnSpecialJewelRequest},
+        {JewelSwipe::SWIPE_EXPLODE_FINISH_NOTIFICATION, &JewelController::OnSwipeExplodeFinish},
+    };
+    auto& center = NotificationCenter::defaultCenter();
+    for (const auto& [name, handler] : kObservers) {
+        if (add)
+            center.RegisterObserver(name, notificationDelegate(this, handler));
+        else
+            center.RemoveObserver(name, notificationDelegate(this, handler));
+    }
+}
+
+void JewelController::Update() {
+    if (m_gameState != GameState::Playing) return;
+    UpdateMascotHelp();
+    CheckTimeUp();
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,193 @@
+#pragma once
+// The round engine: the one component of the game scene that owns the board, the chains and the
+// round's rules. Jewels, touch input, the display and the effects talk to it only through its
+// public operations and notifications. It is spread over files by concern: board (set-up, colour
+// sets, refills, isolated jewels), chain (touches, chains, explosion), scoring (scores, combos,
+// specials, experience, mascot skills) and fever (fever gauge, round clock, mascot help).
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Resources.h"
+#include "engine/core/SceneObject.h"
+#include "engine/geometry/Vector.h"
+#include "engine/tween/Tween.h"
+#include "game/GameState.h"
+#include "game/JewelGameSetup.h"
+#include "game/JewelObject.h"
+#include "game/JewelSwipe.h"
+#include "game/JewelTypes.h"
+
+namespace hexfeast {
+
+class HexGridLayout;
+class Notification;
+
+class JewelController : public engine::Component {
+  public:
+    static constexpr int kColumns = 7;
+    static constexpr int kRows = 6;
+    static constexpr int kColorSetCount = 10;
+
+    static constexpr const char* kJewelTemplatePath = "Prefabs/JewelGame/JewelPrefab";
+    static constexpr const char* kGridLightComboPath = "Prefabs/JewelGame/GridLightCombo";
+    static constexpr const char* kComboCountLabelPath = "Prefabs/JewelGame/JewelComboCountLabel";
+    static constexpr const char* kScoreLabelPath = "Prefabs/JewelGame/JewelScoreLabel";
+    static constexpr const char* kUiGamePanelTag = "UiGamePanel";
+
+    static constexpr const char* GAME_COMBO_UPDATE_NOTIFICATION = "GAME_COMBO_UPDATE_NOTIFICATION";
+    static constexpr const char* GAME_SCORE_UPDATE_NOTIFICATION = "GAME_SCORE_UPDATE_NOTIFICATION";
+    static constexpr const char* GAME_COIN_UPDATE_NOTIFICATION = "GAME_COIN_UPDATE_NOTIFICATION";
+    static constexpr const char* FEVER_START_NOTIFICATION = "FEVER_START_NOTIFICATION";
+    static constexpr const char* FEVER_END_NOTIFICATION = "FEVER_END_NOTIFICATION";
+    static constexpr const char* GAME_MASCOT_HELP_NOTIFICATION = "GAME_MASCOT_HELP_NOTIFICATION";
+    static constexpr const char* CANCEL_MASCOT_HELP_NOTIFICATION = "CANCEL_MASCOT_HELP_NOTIFICATION";
+    static constexpr const char* GAME_TIMEUP_NOTIFICATION = "GAME_TIMEUP_NOTIFICATION";
+
+    // Where the round's set-up record comes from: the cross-scene value "jewelGameSetup" that the
+    // game loader keeps. Without a provider, or when it gives none, every default stays.
+    using SetupProvider = std::function<std::shared_ptr<JewelGameSetup>()>;
+    static void SetSetupProvider(SetupProvider provider);
+
+    // Parent of all jewel objects; set in the scene.
+    engine::Ref<engine::SceneObject> m_boardRoot;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void Update() override;
+
+    // --- Round state -------------------------------------------------------------------------------
+    GameState getGameState() const { return m_gameState; }
+    // The round's flow moves the state; the board only reads it.
+    void setGameState(GameState state) { m_gameState = state; }
+
+    // --- Board ---------------------------------------------------------------------------------------
+    void PickColorSet();
+    void BuildBoard();
+    void DealBoard();
+    void RecolorRandom(JewelObject* jewel);
+    void RecolorFromNeighbours(JewelObject* jewel);
+    bool PickMascotHelpJewels(int count, bool animated, engine::Vec3& gridPos, engine::Vec3& worldPos);
+    // The jewel at a grid position, or null off the board.
+    JewelObject* GetJewel(int column, int row) const;
+    JewelObject* GetJewelAt(engine::Vec3 gridPos) const;
+    static bool IsOnBoard(engine::Vec3 gridPos);
+    const std::vector<JewelType>& roundColors() const { return m_roundColors; }
+    static const std::array<std::array<JewelType, 4>, kColorSetCount>& colorSets();
+
+    // --- Chains --------------------------------------------------------------------------------------
+    void OnJewelIsFirstTouch(JewelObject* jewel);
+    void OnJewelIsDragTouch(JewelObject* jewel);
+    void OnPlayerSwipeEnd();
+    // Drops the chain under the finger as a too-short chain is dropped; the round's flow calls it
+    // when a pause starts, so no jewel stays selected behind the pause.
+    void CancelCurrentSwipe();
+    // Explodes every chain still listed, in order (bonus time: suspended chains go on, a chain
+    // still under the finger goes off).
+    void ExplodeSwipes(GameState roundState);
+    JewelSwipe* currentSwipe() const { return m_currentSwipe.get(); }
+    const std::vector<std::shared_ptr<JewelSwipe>>& swipes() const { return m_swipes; }
+
+    // --- Scoring ---------------------------------------------------------------------------------------
+    int64_t GetChainScore(int n) const;
+    int64_t ApplyFeverMultiplier(int64_t value) const;
+    static float ComboMultiplier(int combo);
+    int64_t getScore() const { return m_score; }
+    int64_t getCoin() const { return m_coin; }
+    int getExp() const { return m_exp; }
+    int getCombo() const { return m_combo; }
+    int getMaxCombo() const { return m_maxCombo; }
+    JewelObject* getComboJewel() const { return m_comboJewel.get(); }
+    int64_t getBaseScore() const { return m_baseScore; }
+    int64_t getBaseCoin() const { return m_baseCoin; }
+    float getExpMultiplier() const { return m_expMultiplier; }
+
+    // --- Fever, round clock and mascot help ------------------------------------------------------------
+    float getMaxGameTime() const { return m_gameTime; }
+    float getRemainTime() const;
+    float getFeverEnergyPercent() const;
+    int getFeverEnergy() const { return m_feverEnergy; }
+    bool isFever() const { return m_isFever; }
+    void AddFeverEnergy(int n);
+    void OnFeverEnd();
+
+  private:
+    // Board.
+    void OnJewelRequestRandomFromAll(const Notification& n);
+    void OnJewelRequestRandomFromNear(const Notification& n);
+    JewelObject* NeighbourAt(const JewelObject* jewel, int direction) const;
+    engine::PrefabPtr LoadTemplate(const char* path) const;
+    void CreateInterfaceParts(JewelObject* jewel, engine::SceneObject* panel, engine::Vec3 worldPos);
+
+    // Chains.
+    bool IsTouchAllowed() const;
+    void DropSwipe(const std::shared_ptr<JewelSwipe>& swipe);
+    void RemoveSwipe(const JewelSwipe* swipe);
+
+    // Scoring.
+    void UpdateCombo(JewelSwipe& swipe);
+    void OnSpecialJewelRequest(const Notification& n);
+    void OnSwipeExplodeFinish(const Notification& n);
+    void OnBombExplode(const Notification& n);
+    void OnTimeJewelExplode(const Notification& n);
+    void OnTurnOnNearbyPrompt(const Notification& n);
+    void OnTurnOffNearbyPrompt(const Notification& n);
+    void ApplyMascotSkills(const JewelGameSetup& setup);
+    void PostTotals(bool withCombo);
+
+    // Fever and clocks.
+    void ApplyRoundTime(const JewelGameSetup& setup);
+    void UpdateMascotHelp();
+    void CheckTimeUp();
+    void OnTimeUp();
+
+    void RegisterObservers(bool add);
+
+    GameState m_gameState = GameState::Idle;
+
+    // Board.
+    HexGridLayout* m_hexGrid = nullptr;
+    std::vector<std::vector<engine::Ref<JewelObject>>> m_board;
+    engine::PrefabPtr m_jewelTemplate;
+    std::array<std::array<JewelType, 4>, kColorSetCount> m_colorSets{};
+    std::vector<JewelType> m_roundColors;
+
+    // Chains.
+    std::shared_ptr<JewelSwipe> m_currentSwipe;
+    std::vector<std::shared_ptr<JewelSwipe>> m_swipes;
+
+    // Scoring.
+    int m_combo = 0;
+    int m_maxCombo = 0;
+    engine::Ref<JewelObject> m_comboJewel;
+    int64_t m_score = 0;
+    int64_t m_coin = 0;
+    int m_exp = 0;
+    int64_t m_baseScore = 500;
+    int64_t m_bombBonusScore = 2000;
+    int64_t m_baseCoin = 24;
+    int m_expPerChain = 5;
+    int m_expComboBonus = 15;
+    float m_expMultiplier = 0.f;
+
+    // Fever and clocks.
+    float m_gameTime = 60.f;
+    float m_startTime = 0.f;
+    float m_pauseTime = 0.f;
+    float m_mascotHelpInterval = 5.f;
+    float m_lastMascotHelpTime = 0.f;
+    bool m_mascotHelpEnabled = true;
+    int m_feverEnergy = 0;
+    int m_feverEnergyMax = 100;
+    int m_feverDuration = 10;
+    float m_feverTimeBonus = 4.f;
+    float m_feverMultiplier = 1.5f;
+    bool m_isFever = false;
+    engine::TweenPtr m_feverTween;
+    float m_normalBgmTime = 0.f;
+};
+
+}  // namespace hexfeast

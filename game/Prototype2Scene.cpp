@@ -1,0 +1,60 @@
+#include "game/Prototype2Scene.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Transform.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "game/BoardCamera.h"
+#include "game/DragManager.h"
+#include "game/HexGridLayout.h"
+#include "game/JewelController.h"
+#include "game/JewelGamePrefabs.h"
+#include "game/RoundStarter.h"
+
+namespace hexfeast {
+
+void Prototype2Scene::Register() {
+    JewelGamePrefabs::Register();
+    engine::Engine::Get().scenes().RegisterScene(kName, Build);
+}
+
+void Prototype2Scene::Build(engine::Scene& scene) {
+    JewelGamePrefabs::Register();
+    const float cell = JewelGamePrefabs::kCellSize;
+
+    // The camera and the interface root both put one unit on one logical pixel of a 720 x 1280
+    // screen, centred, so a cell's world position is also its interface position.
+    auto cameraObject = engine::SceneObject::Create("BoardCamera");
+    auto* camera = cameraObject->AddComponent<BoardCamera>();
+    camera->orthographicSize = 640.f;
+
+    auto uiRoot = engine::SceneObject::Create("UI Root");
+    uiRoot->AddComponent<engine::UIRoot>()->manualHeight = 1280;
+    engine::SceneObject* panel = uiRoot->AddChild(engine::SceneObject::Create("UiGamePanel"));
+    panel->setTag(JewelController::kUiGamePanelTag);
+    panel->setLayer(5);
+    panel->AddComponent<engine::UIPanel>()->depth = 10;
+
+    auto game = engine::SceneObject::Create("JewelGameEngine");
+    auto* grid = game->AddComponent<HexGridLayout>();
+    grid->grid.SetCellSize(cell);
+    // Centre the 7 x 6 board (odd columns reach half a cell higher), a little below the middle.
+    const float width = 6.f * grid->grid.ColumnSpacing();
+    const float height = 5.5f * cell;
+    game->transform().setLocalPosition({-width * 0.5f, -height * 0.5f - 60.f, 0.f});
+    engine::SceneObject* boardRoot = game->AddChild(engine::SceneObject::Create("BoardRoot"));
+    auto* controller = game->AddComponent<JewelController>();
+    controller->m_boardRoot = boardRoot;
+    auto* drag = game->AddComponent<DragManager>();
+    drag->m_jewelController = controller;
+    drag->m_boardCamera = camera;
+    game->AddComponent<RoundStarter>()->m_jewelController = controller;
+
+    scene.AddRoot(std::move(cameraObject));
+    scene.AddRoot(std::move(uiRoot));
+    scene.AddRoot(std::move(game));
+}
+
+}  // namespace hexfeast
