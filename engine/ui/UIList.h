@@ -53,4 +53,13 @@ class UIList {
     std::vector<T*> items_;
 };
 
+// A member that a copy of its component starts without (bindings, found references).
+template <typename T>
+struct Uncopied {
+    T value{};
+    Uncopied() = default;
+    Uncopied(const Uncopied&) {}
+    Uncopied& operator=(const Uncopied&) { return *this; }
+};
+
 }  // namespace engine
