@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
+#include "app/EmbeddedServer.h"
 #include "app/SceneRegistry.h"
 #include "app/WindowRun.h"
 #include "engine/core/Engine.h"
@@ -26,6 +27,8 @@ int main(int argc, char** argv) {
     auto& config = engine::Config::Instance();
     if (!config.LoadDefaults()) return 2;
     if (!options->configFile.empty() && !config.LoadFile(options->configFile)) return 2;
+    EmbeddedServer embeddedServer;
+    embeddedServer.StartIfConfigured(config);
 
     SceneRegistry::RegisterAll();
     auto& engine = engine::Engine::Get();

@@ -1,0 +1,51 @@
+#include "app/EmbeddedServer.h"
+
+#include "engine/core/Log.h"
+#include "engine/storage/Config.h"
+#include "engine/storage/DataFolder.h"
+#include "server/GameServer.h"
+#include "server/GameServerConfig.h"
+
+namespace hexfeast {
+
+EmbeddedServer::EmbeddedServer() = default;
+
+EmbeddedServer::~EmbeddedServer() {
+    Stop();
+}
+
+bool EmbeddedServer::StartIfConfigured(engine::Config& config) {
+    if (!config.GetString("server.baseUrl", "").empty()) return true;
+    if (!config.GetBool("server.embedded", true)) {
+        engine::Log::Warning("no server.baseUrl configured and the embedded server is off");
+        return false;
+    }
+    server::GameServerOptions options = server::GameServerConfig::FromConfig(config);
+    options.host = "127.0.0.1";
+    options.dataDir = (engine::DataFolder::Path() / "server").string();
+    options.log = [](const std::string& line) { engine::Log::Warning("local server: ", line); };
+    server = std::make_unique<server::GameServer>(options);
+    if (server->Start(0) == 0) {
+        engine::Log::Error("the local game server did not start: ", server->LastError());
+        server.reset();
+        return false;
+    }
+    config.Set("server.baseUrl", server->BaseUrl());
+    engine::Log::Info("local game server at ", server->BaseUrl());
+    return true;
+}
+
+void EmbeddedServer::Stop() {
+    if (server) server->Stop();
+    server.reset();
+}
+
+bool EmbeddedServer::running() const {
+    return server && server->IsRunning();
+}
+
+std::string EmbeddedServer::baseUrl() const {
+    return server ? server->BaseUrl() : std::string();
+}
+
+}  // namespace hexfeast
