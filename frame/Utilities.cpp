@@ -8,6 +8,9 @@
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/services/Clock.h"
+#include "engine/tween/Sequence.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIRoot.h"
 
 namespace hexfeast {
@@ -99,6 +102,57 @@ void Utilities::changeLayersRecursively(engine::Transform& root, const std::stri
 
 void Utilities::UnloadUnusedAssets() {
     engine::Resources::UnloadUnusedAssets();
+}
+
+namespace {
+engine::SceneObject* TweenTargetOf(engine::UIButton* button, engine::SceneObject* object) {
+    engine::SceneObject* t = button->tweenTarget.get();
+    return t ? t : object;
+}
+}  // namespace
+
+void Utilities::LockButtons(engine::SceneObject* object, float seconds) {
+    if (!object) return;
+    auto* colour = object->GetComponent<engine::TweenColor>();
+    for (engine::UIButton* button : object->GetComponents<engine::UIButton>()) {
+        engine::SceneObject* target = TweenTargetOf(button, object);
+        if (target == object) {
+            button->setIsEnabled(false);
+            continue;
+        }
+        button->setEnabled(false);
+        // The other object's look follows the object's colour tween; without one there is nothing to copy.
+        if (colour) target->AddComponent<engine::TweenColor>()->CopySettingsFrom(*colour);
+    }
+    if (seconds < 0.f) return;
+    // Targeted at the object, so a destroyed object never gets its unlock.
+    auto unlock = engine::Sequence::Create();
+    engine::Ref<engine::SceneObject> ref(object);
+    unlock->AppendInterval(seconds).AppendCallback([ref] {
+        if (ref) UnlockUIButton(ref.get());
+    });
+    unlock->SetTarget(object);
+}
+
+void Utilities::disableUIButton(engine::SceneObject* object) {
+    if (!object || !object->GetComponent<engine::TweenColor>()) return;
+    LockButtons(object, -1.f);
+}
+
+void Utilities::UnlockUIButton(engine::SceneObject* object) {
+    if (!object) return;
+    auto buttons = object->GetComponents<engine::UIButton>();
+    if (buttons.empty()) return;
+    buttons.front()->setIsEnabled(true);
+    auto* colour = object->GetComponent<engine::TweenColor>();
+    for (size_t i = 1; i < buttons.size(); ++i) {
+        buttons[i]->setEnabled(true);
+        auto tweens = TweenTargetOf(buttons[i], object)->GetComponents<engine::TweenColor>();
+        if (tweens.empty()) continue;
+        if (colour) tweens.front()->CopySettingsFrom(*colour);
+        tweens.front()->setEnabled(true);
+        for (size_t k = tweens.size() - 1; k >= 1; --k) engine::DestroyImmediate(tweens[k]);
+    }
 }
 
 void Utilities::StartAction(engine::SceneObject* object) {

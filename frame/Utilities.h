@@ -41,6 +41,13 @@ class Utilities : public engine::Component {
     void Start() override;
 
     // Scene-bound actions.
+    // Button locks: the object's own buttons stop taking clicks, and come back after the delay.
+    void disableUIButton200Millisecond(engine::SceneObject* object) { LockButtons(object, 0.2f); }
+    void disableUIButton1Second(engine::SceneObject* object) { LockButtons(object, 1.f); }
+    void disableUIButton2Seconds(engine::SceneObject* object) { LockButtons(object, 2.f); }
+    // Locks for good; only an object with a colour tween component is locked.
+    void disableUIButton(engine::SceneObject* object);
+    static void UnlockUIButton(engine::SceneObject* object);
     void StartAction(engine::SceneObject* object);
     void CompleteAction(engine::SceneObject* object);
     void Disable(engine::SceneObject* object);
@@ -56,6 +63,8 @@ class Utilities : public engine::Component {
     static float screenHeight;
 
   private:
+    // seconds < 0: no unlock.
+    static void LockButtons(engine::SceneObject* object, float seconds);
     std::vector<engine::Ref<engine::SceneObject>> busyObjects;
 };
 

@@ -3,8 +3,11 @@
 #include <climits>
 
 #include "engine/services/Clock.h"
-#include "frame/ObjectContainer.h"
+#include "engine/ui/TweenColor.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIRoot.h"
+#include "frame/ObjectContainer.h"
 #include "frame/Utilities.h"
 #include "tests/EngineFixture.h"
 
@@ -200,6 +203,74 @@ TEST_F(UtilitiesSceneTest, ScreenSizeIsMeasuredInInterfaceUnitsWhenItStarts) {
     Step(1);
     EXPECT_FLOAT_EQ(Utilities::GetScreenHeight(), 640.f);
     EXPECT_FLOAT_EQ(Utilities::GetScreenWidth(), 360.f);
+}
+
+}  // namespace
+
+namespace {
+
+class ButtonLockTest : public EngineTest {
+  protected:
+    // An object with a button that tints itself and a second button that tints another object.
+    void SetUp() override {
+        EngineTest::SetUp();
+        u = SceneObject::New("U")->AddComponent<Utilities>();
+        object = SceneObject::New("Button");
+        object->AddComponent<UIBoxCollider>();
+        own = object->AddComponent<UIButton>();
+        other = SceneObject::New("Other");
+        second = object->AddComponent<UIButton>();
+        second->tweenTarget = Ref<SceneObject>(other);
+    }
+    Utilities* u = nullptr;
+    SceneObject* object = nullptr;
+    SceneObject* other = nullptr;
+    UIButton* own = nullptr;
+    UIButton* second = nullptr;
+};
+
+TEST_F(ButtonLockTest, TimedLockDisablesForItsTimeAndUnlocksAfterwards) {
+    auto* colour = object->AddComponent<TweenColor>();
+    colour->duration = 0.35f;
+    u->disableUIButton1Second(object);
+    EXPECT_FALSE(own->isEnabled());
+    EXPECT_FALSE(second->enabled());
+    ASSERT_EQ(other->GetComponents<TweenColor>().size(), 1u);
+    EXPECT_FLOAT_EQ(other->GetComponent<TweenColor>()->duration, 0.35f) << "settings copied from the object";
+    Step(55);  // 0.92 s
+    EXPECT_FALSE(own->isEnabled());
+    Step(10);
+    EXPECT_TRUE(own->isEnabled());
+    EXPECT_TRUE(second->enabled());
+    EXPECT_EQ(other->GetComponents<TweenColor>().size(), 1u);
+}
+
+TEST_F(ButtonLockTest, UnlockKeepsOneColourTweenOnTheOtherTarget) {
+    object->AddComponent<TweenColor>();
+    u->disableUIButton200Millisecond(object);
+    u->disableUIButton200Millisecond(object);
+    EXPECT_EQ(other->GetComponents<TweenColor>().size(), 2u);
+    Step(20);
+    EXPECT_EQ(other->GetComponents<TweenColor>().size(), 1u) << "the extra copies are destroyed";
+    EXPECT_TRUE(other->GetComponent<TweenColor>()->enabled());
+}
+
+TEST_F(ButtonLockTest, LockWithoutColourTweenAndDestroyedObject) {
+    u->disableUIButton(object);
+    EXPECT_TRUE(own->isEnabled()) << "a permanent lock needs a colour tween";
+    u->disableUIButton2Seconds(object);
+    EXPECT_FALSE(own->isEnabled());
+    EXPECT_TRUE(other->GetComponents<TweenColor>().empty()) << "nothing to copy from";
+    Destroy(object);
+    Step(150);  // the unlock of a destroyed object is cancelled
+    SUCCEED();
+}
+
+TEST_F(ButtonLockTest, PermanentLockStaysLocked) {
+    object->AddComponent<TweenColor>();
+    u->disableUIButton(object);
+    Step(200);
+    EXPECT_FALSE(own->isEnabled());
 }
 
 }  // namespace
