@@ -1,0 +1,120 @@
+#pragma once
+// A game scene on the virtual clock with a scripted board, driven through the touch entry points.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Time.h"
+#include "engine/ui/Input.h"
+#include "frame/NotificationCenter.h"
+#include "game/BoardCamera.h"
+#include "game/GameRandom.h"
+#include "game/JewelController.h"
+#include "game/Prototype2Scene.h"
+#include "tests/EngineFixture.h"
+
+namespace hexfeast::testing {
+
+using Cell = std::pair<int, int>;
+
+// Counts posts of chosen names and keeps the last "value" of each.
+class PostLog : public engine::Object {
+  public:
+    void Watch(const std::string& name) {
+        NotificationCenter::defaultCenter().RegisterObserver(
+            name, notificationDelegate::Function(this, [this, name](const Notification& n) {
+                ++count[name];
+                if (n.data)
+                    if (auto v = n.data->Get<int32_t>("value")) last[name] = *v;
+                if (n.data)
+                    if (auto p = n.data->Get<std::shared_ptr<engine::Vec3>>("gridPos")) lastGridPos = **p;
+            }));
+    }
+    std::map<std::string, int> count;
+    std::map<std::string, int> last;
+    engine::Vec3 lastGridPos;
+};
+
+class BoardTest : public EngineTest {
+  protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        NotificationCenter::defaultCenter().Clear();
+        engine::Input::Clear();
+        GameRandom::Seed(7);
+        JewelController::SetSetupProvider(nullptr);
+        Prototype2Scene::Register();
+    }
+    void TearDown() override {
+        GameRandom::SetSource(nullptr);
+        JewelController::SetSetupProvider(nullptr);
+        engine::Input::Clear();
+        EngineTest::TearDown();
+        NotificationCenter::defaultCenter().Clear();
+    }
+
+    // Loads the game scene; its starter deals a board and starts play in the second frame.
+    void LoadGame() {
+        ASSERT_TRUE(E().scenes().LoadScene(Prototype2Scene::kName));
+        Step(2);
+        controller = engine::FindObjectOfType<JewelController>();
+        camera = engine::FindObjectOfType<BoardCamera>();
+        ASSERT_NE(controller, nullptr);
+        ASSERT_NE(controller->GetJewel(6, 5), nullptr);
+    }
+
+    // Paints the board: one string per row from the top row (5) down to row 0, one digit (a colour)
+    // or B / W / T (bomb, wild, time) per column.
+    void Paint(const std::vector<std::string>& rowsTopDown) {
+        for (int r = 0; r < JewelController::kRows; ++r) {
+            const std::string& line = rowsTopDown[static_cast<size_t>(JewelController::kRows - 1 - r)];
+            for (int c = 0; c < JewelController::kColumns; ++c) {
+                const char ch = line[static_cast<size_t>(c)];
+                JewelType t = ch == 'B'   ? JewelType::Bomb
+                              : ch == 'W' ? JewelType::Wild
+                              : ch == 'T' ? JewelType::Time
+                                          : JewelColor(ch - '0');
+                J(c, r)->setJewelType(t);
+                J(c, r)->setJewelState(JewelState::Normal);
+            }
+        }
+    }
+
+    JewelObject* J(int x, int y) const { return controller->GetJewel(x, y); }
+    JewelObject* J(Cell c) const { return J(c.first, c.second); }
+    engine::Vec2 ScreenOf(Cell c) const { return camera->WorldToScreenPoint(J(c)->transform().position()); }
+
+    void Press(Cell c, int finger = 0) {
+        engine::Input::QueuePointerDown(ScreenOf(c), finger);
+        Step();
+    }
+    void MoveTo(Cell c, int finger = 0) {
+        engine::Input::QueuePointerMove(ScreenOf(c), finger);
+        Step();
+    }
+    void Lift(int finger = 0) {
+        engine::Input::QueuePointerUp(
+            engine::Input::touchCount() ? engine::Input::GetTouch(0).position : engine::Vec2{}, finger);
+        Step();
+    }
+    // Draws a chain along the cells and lifts the finger; `settle` frames follow.
+    void Draw(const std::vector<Cell>& path, int settle = 3) {
+        Press(path.front());
+        for (size_t i = 1; i < path.size(); ++i) MoveTo(path[i]);
+        Lift();
+        Step(settle);
+    }
+    // Answers every random draw with the lowest value, so refills are predictable.
+    static void ScriptLowestDraws() {
+        GameRandom::SetSource([](int lo, int) { return lo; });
+    }
+
+    JewelController* controller = nullptr;
+    BoardCamera* camera = nullptr;
+};
+
+}  // namespace hexfeast::testing
