@@ -1,5 +1,6 @@
 #include "app/SceneRegistry.h"
 
+#include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "game/Prototype2Scene.h"
@@ -8,14 +9,15 @@ namespace hexfeast {
 
 void SceneRegistry::RegisterAll() {
     auto& scenes = engine::Engine::Get().scenes();
-    // Until the title screen exists the game opens an empty start scene.
     scenes.RegisterScene("Boot",
                          [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
     Prototype2Scene::Register();
+    DemoScene::Register();
 }
 
+// Until the title screen exists the game opens the interface demo.
 std::string SceneRegistry::DefaultScene() {
-    return "Boot";
+    return DemoScene::kName;
 }
 
 }  // namespace hexfeast

@@ -1,5 +1,6 @@
 #pragma once
-// Runs the frame loop in a window on the real clock, until the window closes or the frame limit.
+// Runs the frame loop in a window on the real clock, until the window closes or the frame limit:
+// SDL events go to the input queue and every frame is drawn through the SDL2 renderer.
 namespace hexfeast {
 
 class WindowRun {

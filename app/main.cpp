@@ -1,5 +1,5 @@
 // The game executable: reads the options and the configuration, registers the scenes and runs the
-// frame loop in a window, or headless on a virtual clock.
+// frame loop in a window, headless on a virtual clock, or offscreen to write a screenshot.
 #include <iostream>
 #include <string>
 #include <vector>
@@ -10,7 +10,38 @@
 #include "app/WindowRun.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SdlRenderer.h"
 #include "engine/storage/Config.h"
+#include "engine/ui/FrameDrawer.h"
+
+namespace {
+
+// Runs the frames offscreen and writes the last one as PNG.
+int RunScreenshot(const hexfeast::AppOptions& options) {
+    std::string error;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(720, 1280, 720, 1280, &error);
+    if (!renderer) {
+        std::cerr << "hexfeast: no offscreen renderer: " << error << "\n";
+        return 1;
+    }
+    auto& engine = engine::Engine::Get();
+    engine::FrameDrawer::Attach(renderer.get());
+    const int frames = options.frames > 0 ? options.frames : 1;
+    engine.RunFrames(frames - 1);
+    engine::FrameDrawer::CaptureNextFrame(options.screenshot);
+    engine.Step(1.f / 60.f);
+    engine.Quit();
+    engine::FrameDrawer::Attach(nullptr);
+    if (!engine::FrameDrawer::lastCaptureSucceeded()) {
+        std::cerr << "hexfeast: could not write " << options.screenshot << "\n";
+        return 1;
+    }
+    engine::Log::Info("wrote frame ", frames, " to ", options.screenshot);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     using namespace hexfeast;
@@ -37,9 +68,14 @@ int main(int argc, char** argv) {
         std::cerr << "hexfeast: no scene named '" << scene << "'\n";
         return 2;
     }
+    if (!options->screenshot.empty()) return RunScreenshot(*options);
     if (options->headless) {
+        // Nothing is drawn, but text and textures are measured as in a window.
+        engine::HeadlessRenderer renderer;
+        engine::FrameDrawer::Attach(&renderer);
         engine.RunFrames(options->frames);
         engine.Quit();
+        engine::FrameDrawer::Attach(nullptr);
         engine::Log::Info("ran ", options->frames, " frames headless");
         return 0;
     }

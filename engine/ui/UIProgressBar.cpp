@@ -26,7 +26,8 @@ UIWidget* UIProgressBar::extentWidget() const {
 }
 
 void UIProgressBar::Awake() {
-    if (UIWidget* f = foregroundWidget.get()) {
+    // A value set before waking has already measured the foreground at its full size.
+    if (UIWidget* f = foregroundWidget.get(); f && !fullSizeKnown_) {
         fullSize_ = f->localSize();
         fullSizeKnown_ = true;
     }
