@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/ui/UIBoxCollider.h"
@@ -73,10 +74,21 @@ SceneObject* InputRouter::Raycast(Vec2 screenPoint) {
     using Key = std::tuple<UIPanel::SortKey, int, uint64_t>;
     SceneObject* best = nullptr;
     Key bestKey;
+    // The touch point in each parent's space, worked out once per parent: siblings (the rows of a
+    // list, the cells of a grid) share it.
+    std::unordered_map<const SceneObject*, Vec3> parentPoints;
     for (UIBoxCollider* c : UIBoxCollider::list()) {
         if (!c->isActiveAndEnabled()) continue;
         SceneObject* o = c->gameObject();
-        if (!c->Contains(screenPoint, UIRoot::MapFor(o))) continue;
+        const SceneObject* parent = o->parent();
+        auto it = parentPoints.find(parent);
+        if (it == parentPoints.end()) {
+            const Vec3 world = UIRoot::MapFor(o).ToWorld(screenPoint);
+            it = parentPoints
+                     .emplace(parent, parent ? parent->transform().InverseTransformPoint(world) : world)
+                     .first;
+        }
+        if (!c->ContainsParentPoint(it->second)) continue;
         UIPanel* panel = o->GetComponentInParent<UIPanel>();
         // Outside a clipping panel's visible region a collider cannot be touched.
         if (panel && !panel->IsVisible(screenPoint)) continue;

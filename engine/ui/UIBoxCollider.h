@@ -22,6 +22,8 @@ class UIBoxCollider : public Copyable<UIBoxCollider> {
     Rect localBox() const;
     // Whether the screen point falls inside the box (clipping panels are not considered here).
     bool Contains(Vec2 screenPoint, const UIScreenMap& map) const;
+    // Whether a point given in the parent object's space falls inside the box.
+    bool ContainsParentPoint(Vec3 parentPoint) const;
     // Depth used to order touches inside a panel: the own widget's depth, else the lowest depth of
     // the widgets below, else 0.
     int raycastDepth() const;
