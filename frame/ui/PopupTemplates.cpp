@@ -1,0 +1,293 @@
+#include "frame/ui/PopupTemplates.h"
+
+#include "engine/core/Resources.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventDelegate.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIWidget.h"
+#include "frame/ui/BoardDrag.h"
+#include "frame/ui/ConfirmPopup.h"
+#include "frame/ui/DebugPopup.h"
+#include "frame/ui/LoadingPopup.h"
+#include "frame/ui/MascotLoadingPopup.h"
+#include "frame/ui/NotificationPopup.h"
+#include "frame/ui/PopupManager.h"
+#include "frame/ui/QuitPopup.h"
+#include "frame/ui/TouchBlockerPopup.h"
+#include "frame/ui/TweenComponents.h"
+#include "frame/ui/WelcomePopup.h"
+#include "frame/ui/YesNoPopup.h"
+
+namespace hexfeast {
+
+using engine::Color;
+using engine::SceneObject;
+
+namespace {
+
+const Color kBoard{0.99f, 0.95f, 0.86f, 1.f};
+const Color kInk{0.30f, 0.18f, 0.10f, 1.f};
+const Color kYes{0.93f, 0.49f, 0.20f, 1.f};
+const Color kNo{0.45f, 0.62f, 0.80f, 1.f};
+const Color kWhite = Color::White();
+constexpr int kScreenCover = 4000;  // wider and taller than any screen in interface units
+
+template <typename T>
+T* AddPopup(SceneObject* root) {
+    // First on the root, so its creation hook hides the copy before the other parts wake.
+    return root->AddComponent<T>();
+}
+
+void Register(const std::string& className, engine::Prefab::Builder builder) {
+    engine::Resources::RegisterPrefab(std::string(PopupManager::PopupTemplatePath) + className,
+                                      std::move(builder));
+}
+
+template <typename T>
+std::unique_ptr<SceneObject> ConfirmTemplate() {
+    auto root = SceneObject::Create(T::ClassName);
+    T* popup = AddPopup<T>(root.get());
+    PopupTemplates::AddBackground(root.get());
+    SceneObject* board = PopupTemplates::AddBoard(root.get(), 560, 380);
+    SceneObject* button = PopupTemplates::AddButton(board, "Button", 0.f, -120.f, "OK", kYes);
+    engine::UIEventDelegate::Add(
+        button->GetComponent<engine::UIButton>()->onClick,
+        engine::UIEventDelegate(static_cast<ConfirmPopup*>(popup), &ConfirmPopup::OnClickButton));
+    PopupTemplates::AddTouchBlocker(root.get());
+    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
+    return root;
+}
+
+template <typename T>
+std::unique_ptr<SceneObject> YesNoTemplate() {
+    auto root = SceneObject::Create(T::ClassName);
+    T* popup = AddPopup<T>(root.get());
+    auto* dialog = static_cast<YesNoPopup*>(popup);
+    PopupTemplates::AddBackground(root.get());
+    SceneObject* board = PopupTemplates::AddBoard(root.get(), 560, 380);
+    SceneObject* yes = PopupTemplates::AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes);
+    SceneObject* no = PopupTemplates::AddButton(board, "NoButton", 130.f, -120.f, "No", kNo);
+    engine::UIEventDelegate::Add(yes->GetComponent<engine::UIButton>()->onClick,
+                                 engine::UIEventDelegate(dialog, &YesNoPopup::OnClickButtonYes));
+    engine::UIEventDelegate::Add(no->GetComponent<engine::UIButton>()->onClick,
+                                 engine::UIEventDelegate(dialog, &YesNoPopup::OnClickButtonNo));
+    PopupTemplates::AddTouchBlocker(root.get());
+    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
+    return root;
+}
+
+std::unique_ptr<SceneObject> ClassicTemplate() {
+    auto root = SceneObject::Create(ClassicPopup::ClassName);
+    ClassicPopup* popup = AddPopup<ClassicPopup>(root.get());
+    popup->m_closeOnBgClick = true;
+    PopupTemplates::AddBackground(root.get());
+    SceneObject* board = PopupTemplates::AddBoard(root.get(), 560, 320);
+    PopupTemplates::AddTouchBlocker(root.get());
+    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
+    return root;
+}
+
+std::unique_ptr<SceneObject> WelcomeTemplate() {
+    auto root = SceneObject::Create(WelcomePopup::ClassName);
+    WelcomePopup* popup = AddPopup<WelcomePopup>(root.get());
+    PopupTemplates::AddBackground(root.get());
+    SceneObject* board = PopupTemplates::AddBoard(root.get(), 600, 420);
+    SceneObject* marker = PopupTemplates::AddChild(board, "Bounce", 0.f, 130.f);
+    PopupTemplates::AddSprite(marker, "circle", 90, 90, 3, kYes);
+    popup->m_bounceTarget = marker;
+    popup->m_firstLabel = PopupTemplates::AddLabel(board, "FirstLabel", "Welcome!", 36, 520, 80, 4, kInk);
+    SceneObject* second = PopupTemplates::AddChild(board, "Second", 0.f, -90.f);
+    popup->m_secondLabel =
+        PopupTemplates::AddLabel(second, "SecondLabel", "Let's play", 32, 520, 80, 4, kInk);
+    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
+    return root;
+}
+
+// A small board in the middle with the text "Content" straight under the root.
+std::unique_ptr<SceneObject> CardTemplate(std::unique_ptr<SceneObject> root, int width, int height,
+                                          int fontSize, bool mascot) {
+    PopupTemplates::AddBackground(root.get(), mascot ? 0.35f : 0.f);
+    SceneObject* card = PopupTemplates::AddChild(root.get(), "Card");
+    PopupTemplates::AddSprite(card, "round", width, height, 1, Color{0.15f, 0.12f, 0.10f, 0.85f});
+    if (mascot) {
+        SceneObject* face =
+            PopupTemplates::AddChild(root.get(), "Mascot", 0.f, static_cast<float>(height) * 0.5f);
+        PopupTemplates::AddSprite(face, "circle", 110, 110, 2, kYes);
+    }
+    engine::UILabel* label =
+        PopupTemplates::AddLabel(root.get(), "Content", "", fontSize, width - 40, height - 20, 3, kWhite);
+    label->alignment = engine::HorizontalAlign::Left;
+    PopupTemplates::AddDialogPanelAndPreset(root.get(), card);
+    return root;
+}
+
+std::unique_ptr<SceneObject> ToastTemplate() {
+    auto root = SceneObject::Create(NotificationPopup::ClassName);
+    AddPopup<NotificationPopup>(root.get());
+    auto* panel = root->AddComponent<engine::UIPanel>();
+    SceneObject* board = PopupTemplates::AddChild(root.get(), "Board");
+    PopupTemplates::AddSprite(board, "round", 640, 120, 1, Color{0.18f, 0.16f, 0.22f, 0.92f});
+    board->AddComponent<engine::UIBoxCollider>();
+    PopupTemplates::AddLabel(board, "Content", "", 28, 600, 100, 2, kWhite);
+    // Slides 150 units in from where the toast places itself, and back out.
+    auto* preset = root->AddComponent<TweenComponents>();
+    preset->moveTo = {0.f, -150.f, 0.f};
+    preset->duration = 0.3f;
+    preset->ease = engine::Ease::OutQuad;
+    preset->haveFadeOutTween = true;
+    preset->fadeOutMoveTo = {0.f, 150.f, 0.f};
+    preset->fadeOutIsRelative = true;
+    preset->fadeOutDuration = 0.3f;
+    preset->fadeOutAlphaTarget = engine::AlphaTargetRef(panel);
+    preset->fadeOutAlphaDuration = 0.3f;
+    return root;
+}
+
+std::unique_ptr<SceneObject> BlockerTemplate() {
+    auto root = SceneObject::Create(TouchBlockerPopup::ClassName);
+    AddPopup<TouchBlockerPopup>(root.get());
+    root->AddComponent<engine::UIPanel>();
+    SceneObject* cover = PopupTemplates::AddChild(root.get(), "Blocker");
+    auto* widget = cover->AddComponent<engine::UIWidget>();
+    widget->SetDimensions(kScreenCover, kScreenCover);
+    cover->AddComponent<engine::UIBoxCollider>();
+    return root;
+}
+
+}  // namespace
+
+const engine::UIAtlasPtr& PopupTemplates::Atlas() {
+    static engine::UIAtlasPtr atlas = [] {
+        engine::SpriteAtlas a;
+        a.texture = (engine::Resources::root() / "Atlas" / "PopupAtlas.png").string();
+        a.frames["white"] = {0, 0, 16, 16};
+        a.frames["round"] = {16, 0, 64, 64};
+        a.frames["circle"] = {80, 0, 64, 64};
+        return std::make_shared<engine::UIAtlas>(a);
+    }();
+    return atlas;
+}
+
+engine::UISprite* PopupTemplates::AddSprite(SceneObject* object, const std::string& sprite, int width,
+                                            int height, int depth, Color color) {
+    auto* s = object->AddComponent<engine::UISprite>();
+    s->atlas = Atlas();
+    s->spriteName = sprite;
+    s->SetDimensions(width, height);
+    s->setDepth(depth);
+    s->setColor(color);
+    return s;
+}
+
+engine::UILabel* PopupTemplates::AddLabel(SceneObject* parent, const std::string& name,
+                                          const std::string& text, int fontSize, int width, int height,
+                                          int depth, Color color) {
+    SceneObject* o = name.empty() ? parent : AddChild(parent, name);
+    auto* label = o->AddComponent<engine::UILabel>();
+    label->setOverflow(engine::UILabel::Overflow::ClampContent);
+    label->SetDimensions(width, height);
+    label->setFontSize(fontSize);
+    label->setDepth(depth);
+    label->setColor(color);
+    label->setText(text);
+    return label;
+}
+
+SceneObject* PopupTemplates::AddChild(SceneObject* parent, const std::string& name, float x, float y) {
+    SceneObject* child = parent->AddChild(SceneObject::Create(name));
+    child->transform().setLocalPosition({x, y, 0.f});
+    return child;
+}
+
+SceneObject* PopupTemplates::AddBackground(SceneObject* root, float alpha) {
+    SceneObject* bg = AddChild(root, "BgCollider");
+    AddSprite(bg, "white", kScreenCover, kScreenCover, 0, Color{0.f, 0.f, 0.f, alpha});
+    bg->AddComponent<engine::UIBoxCollider>();
+    return bg;
+}
+
+SceneObject* PopupTemplates::AddBoard(SceneObject* root, int width, int height) {
+    SceneObject* board = AddChild(root, "Board");
+    AddSprite(board, "round", width, height, 1, kBoard);
+    // The board takes its own touches, so they never reach the background.
+    board->AddComponent<engine::UIBoxCollider>();
+    board->AddComponent<BoardDrag>();
+    AddLabel(board, "Content", "", 30, width - 60, height - 150, 2, kInk)
+        ->gameObject()
+        ->transform()
+        .setLocalPosition({0.f, 40.f, 0.f});
+    return board;
+}
+
+SceneObject* PopupTemplates::AddButton(SceneObject* board, const std::string& name, float x, float y,
+                                       const std::string& text, Color color) {
+    SceneObject* button = AddChild(board, name, x, y);
+    AddSprite(button, "round", 220, 76, 3, color);
+    button->AddComponent<engine::UIBoxCollider>();
+    button->AddComponent<engine::UIButton>();
+    AddLabel(button, "Label", text, 30, 200, 60, 4, kWhite);
+    return button;
+}
+
+SceneObject* PopupTemplates::AddTouchBlocker(SceneObject* root) {
+    SceneObject* blocker = AddChild(root, "TouchBlocker");
+    auto* widget = blocker->AddComponent<engine::UIWidget>();
+    widget->SetDimensions(kScreenCover, kScreenCover);
+    blocker->AddComponent<engine::UIBoxCollider>();
+    return blocker;
+}
+
+TweenComponents* PopupTemplates::AddDialogPanelAndPreset(SceneObject* root, SceneObject* board) {
+    auto* panel = root->GetComponent<engine::UIPanel>();
+    if (!panel) panel = root->AddComponent<engine::UIPanel>();
+    auto* preset = root->AddComponent<TweenComponents>();
+    preset->duration = 0.25f;
+    preset->alphaTarget = engine::AlphaTargetRef(panel);
+    preset->alphaFrom = 0.f;
+    preset->alphaDuration = 0.25f;
+    preset->scaleTarget = board;
+    preset->scaleFrom = {0.7f, 0.7f, 1.f};
+    preset->scaleDuration = 0.25f;
+    preset->haveFadeOutTween = true;
+    preset->fadeOutDuration = 0.2f;
+    preset->fadeOutAlphaTarget = engine::AlphaTargetRef(panel);
+    preset->fadeOutAlphaDuration = 0.2f;
+    preset->fadeOutScaleTarget = board;
+    preset->fadeOutScaleTo = {0.85f, 0.85f, 1.f};
+    preset->fadeOutScaleDuration = 0.2f;
+    return preset;
+}
+
+void PopupTemplates::RegisterAll() {
+    Register(ClassicPopup::ClassName, ClassicTemplate);
+    Register(ConfirmPopup::ClassName, ConfirmTemplate<ConfirmPopup>);
+    Register(YesNoPopup::ClassName, YesNoTemplate<YesNoPopup>);
+    Register(QuitPopup::ClassName, [] {
+        auto root = YesNoTemplate<QuitPopup>();
+        root->Find("Board/Content")->GetComponent<engine::UILabel>()->setText("Quit the game?");
+        root->Find("Board/YesButton/Label")->GetComponent<engine::UILabel>()->setText("Quit");
+        root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Stay");
+        return root;
+    });
+    Register(WelcomePopup::ClassName, WelcomeTemplate);
+    Register(NotificationPopup::ClassName, ToastTemplate);
+    Register(LoadingPopup::ClassName, [] {
+        auto root = SceneObject::Create(LoadingPopup::ClassName);
+        AddPopup<LoadingPopup>(root.get());
+        return CardTemplate(std::move(root), 300, 90, 32, false);
+    });
+    Register(MascotLoadingPopup::ClassName, [] {
+        auto root = SceneObject::Create(MascotLoadingPopup::ClassName);
+        AddPopup<MascotLoadingPopup>(root.get());
+        return CardTemplate(std::move(root), 300, 90, 32, true);
+    });
+    Register(TouchBlockerPopup::ClassName, BlockerTemplate);
+    Register(DebugPopup::ClassName, [] {
+        auto root = SceneObject::Create(DebugPopup::ClassName);
+        AddPopup<DebugPopup>(root.get());
+        return CardTemplate(std::move(root), 620, 300, 22, false);
+    });
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,47 @@
+#pragma once
+// The built-in popup templates, registered under "Prefabs/Popup/" + class name: each a panel on
+// the interface root with a dimmed background collider, a board with its text and buttons, a
+// touch blocker and a show/hide preset.
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneObject.h"
+#include "engine/geometry/Color.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UISprite.h"
+
+namespace hexfeast {
+
+class BasePopup;
+class TweenComponents;
+
+class PopupTemplates {
+  public:
+    // Registers every template of this folder (again after a reset does no harm).
+    static void RegisterAll();
+
+    // The pieces the templates are made of, for the templates of other folders.
+    static const engine::UIAtlasPtr& Atlas();
+    // A sprite of the popup atlas ("white", "round" or "circle") tinted with the colour.
+    static engine::UISprite* AddSprite(engine::SceneObject* object, const std::string& sprite, int width,
+                                       int height, int depth, engine::Color color);
+    static engine::UILabel* AddLabel(engine::SceneObject* parent, const std::string& name,
+                                     const std::string& text, int fontSize, int width, int height, int depth,
+                                     engine::Color color);
+    static engine::SceneObject* AddChild(engine::SceneObject* parent, const std::string& name, float x = 0.f,
+                                         float y = 0.f);
+    // The full-screen dimmed background "BgCollider".
+    static engine::SceneObject* AddBackground(engine::SceneObject* root, float alpha = 0.55f);
+    // The board "Board" with its text "Content".
+    static engine::SceneObject* AddBoard(engine::SceneObject* root, int width, int height);
+    // A button under the board with its label "Label"; its clicks are wired by the caller.
+    static engine::SceneObject* AddButton(engine::SceneObject* board, const std::string& name, float x,
+                                          float y, const std::string& text, engine::Color color);
+    // The full-screen widget "TouchBlocker" that swallows touches while shown.
+    static engine::SceneObject* AddTouchBlocker(engine::SceneObject* root);
+    // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
+    static TweenComponents* AddDialogPanelAndPreset(engine::SceneObject* root, engine::SceneObject* board);
+};
+
+}  // namespace hexfeast
