@@ -75,6 +75,7 @@ std::unique_ptr<engine::SceneObject> BuildJewel() {
     jewel->m_mascotHelpMark = AddPicture(r, "MascotHelpMark", "mascot_help_mark", 4)->gameObject();
     jewel->m_mascotHelpMark->transform().setLocalPosition({cell * 0.25f, cell * 0.25f, 0.f});
     jewel->m_comboMark = AddPicture(r, "ComboMark", "combo_mark", 4)->gameObject();
+    jewel->m_comboMark->SetActive(false);  // shown with a combo only
     jewel->m_chainText = AddPicture(r, "ChainText", "chain_text", 5)->gameObject();
     jewel->m_chainText->transform().setLocalPosition({0.f, -cell * 0.3f, 0.f});
     jewel->m_chainText->SetActive(false);
@@ -122,7 +123,7 @@ std::unique_ptr<engine::SceneObject> BuildLabel(const char* name, int fontSize, 
 const char* JewelGamePrefabs::SkinName(int jewelType) {
     static const char* kNames[kJewelTypeCount] = {"jewel_0", "jewel_1", "jewel_2", "jewel_3", "jewel_4",
                                                   "jewel_5", "jewel_6", "jewel_7", "jewel_8", "jewel_9",
-                                                  "BOMB",    "WILD",    "TIME"};
+                                                  "!BOMB!",  "!WILD!",  "<TIME>"};
     return jewelType >= 0 && jewelType < kJewelTypeCount ? kNames[jewelType] : "jewel_unknown";
 }
 
@@ -133,7 +134,8 @@ void JewelGamePrefabs::Register() {
     if (engine::Layers::NameToLayer("Jewels") < 0) engine::Layers::SetLayerName(kJewelLayer, "Jewels");
     const float cell = kCellSize;
     for (int t = 0; t < 10; ++t) RegisterSkeleton(SkinName(t), cell * 0.7f, cell * 0.7f, {{"idle", 1.f}});
-    // Specials are drawn larger than colours, so their kind reads at a glance besides their name.
+    // Specials are drawn larger than colours, and their names give them colours no jewel colour
+    // has (magenta for bomb and wild, brown for time), so they read at a glance.
     for (int t = 10; t < kJewelTypeCount; ++t)
         RegisterSkeleton(SkinName(t), cell * 0.85f, cell * 0.85f, {{"idle", 1.f}});
     RegisterSkeleton("select_effect", cell * 0.95f, cell * 0.95f, {{"idle", 1.f}});

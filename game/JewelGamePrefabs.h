@@ -13,7 +13,7 @@ class JewelGamePrefabs {
 
     // Registers the layer name, the skeleton data and the templates; repeated calls do nothing more.
     static void Register();
-    // The picture name of a jewel type: "jewel_0" to "jewel_9", "BOMB", "WILD", "TIME".
+    // The picture name of a jewel type: "jewel_0" to "jewel_9", "!BOMB!", "!WILD!", "<TIME>".
     static const char* SkinName(int jewelType);
 };
 
