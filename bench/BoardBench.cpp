@@ -1,0 +1,130 @@
+// bench-deps: game
+// The game scene's frame step while a chain explodes on a full board, and a whole simulated round
+// of 60 s in which a scripted player draws a valid chain every 0.5 s.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/core/Engine.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/FrameDrawer.h"
+#include "frame/NotificationCenter.h"
+#include "game/GameRandom.h"
+#include "game/JewelController.h"
+#include "game/Prototype2Scene.h"
+
+namespace {
+
+using namespace hexfeast;
+constexpr float kFrame = 1.f / 60.f;
+
+JewelController* LoadGame(uint32_t seed, float extraSeconds) {
+    engine::Engine::Reset();
+    NotificationCenter::defaultCenter().Clear();
+    GameRandom::Seed(seed);
+    auto bonuses = std::make_shared<std::vector<BonusEntity>>();
+    if (extraSeconds > 0.f) {
+        BonusEntity b;
+        b.effectType = 5;
+        b.amplitude = static_cast<int64_t>(extraSeconds);
+        bonuses->push_back(b);
+    }
+    auto setup = std::make_shared<JewelGameSetup>(nullptr, bonuses);
+    JewelController::SetSetupProvider([setup] { return setup; });
+    Prototype2Scene::Register();
+    auto& e = engine::Engine::Get();
+    e.scenes().LoadScene(Prototype2Scene::kName);
+    e.RunFrames(2, kFrame);
+    return engine::FindObjectOfType<JewelController>();
+}
+
+// Three idle jewels in a row that the rules accept as a chain, or false.
+bool FindChain(JewelController& c, JewelObject* out[3]) {
+    auto fits = [](JewelObject* a, JewelObject* b) {
+        return b && b->getState() == JewelState::Normal &&
+               (a->isSpecial() || b->isSpecial() || a->getJewelType() == b->getJewelType());
+    };
+    for (int x = 0; x < JewelController::kColumns; ++x)
+        for (int y = 0; y < JewelController::kRows; ++y) {
+            JewelObject* a = c.GetJewel(x, y);
+            if (!a || a->getState() != JewelState::Normal) continue;
+            for (int d = 0; d < kHexDirectionCount; ++d) {
+                JewelObject* b = c.GetJewelAt(a->getDirectionGridPosition(d));
+                if (!fits(a, b)) continue;
+                for (int e = 0; e < kHexDirectionCount; ++e) {
+                    JewelObject* n = c.GetJewelAt(b->getDirectionGridPosition(e));
+                    if (n == a || !fits(b, n)) continue;
+                    out[0] = a, out[1] = b, out[2] = n;
+                    return true;
+                }
+            }
+        }
+    return false;
+}
+
+bool DrawChain(JewelController& c) {
+    JewelObject* chain[3];
+    if (!FindChain(c, chain)) return false;
+    c.OnJewelIsFirstTouch(chain[0]);
+    c.OnJewelIsDragTouch(chain[1]);
+    c.OnJewelIsDragTouch(chain[2]);
+    c.OnPlayerSwipeEnd();
+    return true;
+}
+
+// One frame in which a fresh chain goes off (its bursts, refill requests, scoring and posts).
+// Arg 0: headless; 1: drawn offscreen through the SDL renderer.
+void BM_Prototype2FrameWithExplodingChain(benchmark::State& state) {
+    std::unique_ptr<engine::SdlRenderer> renderer;
+    if (state.range(0) == 1) {
+        renderer = engine::SdlRenderer::CreateOffscreen(720, 1280, 720, 1280);
+        if (!renderer) {
+            state.SkipWithError("no offscreen renderer");
+            return;
+        }
+        engine::FrameDrawer::Attach(renderer.get());
+    }
+    JewelController* c = LoadGame(11, 1e6f);
+    auto& e = engine::Engine::Get();
+    int64_t chains = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.RunFrames(40, kFrame);  // the previous chain's cells have refilled
+        const bool drawn = DrawChain(*c);
+        state.ResumeTiming();
+        e.Step(kFrame);
+        chains += drawn;
+    }
+    state.counters["chains"] = static_cast<double>(chains);
+    engine::FrameDrawer::Attach(nullptr);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_Prototype2FrameWithExplodingChain)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+
+// A whole round: 60 s at 60 frames a second, a chain every 0.5 s, headless.
+void BM_SimulatedRound60s(benchmark::State& state) {
+    int64_t chains = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        JewelController* c = LoadGame(23, 0.f);
+        auto& e = engine::Engine::Get();
+        state.ResumeTiming();
+        for (int frame = 0; frame < 3600; ++frame) {
+            if (frame % 30 == 0 && c->getGameState() == GameState::Playing) chains += DrawChain(*c);
+            e.Step(kFrame);
+        }
+        benchmark::DoNotOptimize(c->getScore());
+    }
+    state.counters["chains"] =
+        benchmark::Counter(static_cast<double>(chains), benchmark::Counter::kAvgIterations);
+    engine::Engine::Reset();
+}
+BENCHMARK(BM_SimulatedRound60s)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
+
+}  // namespace
