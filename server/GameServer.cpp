@@ -241,6 +241,10 @@ bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res
             res.status = 200;
             res.set_content("", BodyType);
             return true;
+        case ServerFault::Kind::EmptyPlaintext:
+            res.status = 200;
+            res.set_content(cipher->Encrypt(""), BodyType);
+            return true;
         case ServerFault::Kind::NotBase64:
             res.status = 200;
             res.set_content("%% this is not base64 %%", BodyType);

@@ -9,16 +9,17 @@ namespace hexfeast::server {
 
 struct ServerFault {
     enum class Kind {
-        HttpStatus,    // answer with httpStatus and an empty body
-        ServerStatus,  // a valid envelope with status and exception, no data
-        EmptyBody,     // HTTP 200 with no body at all
-        NotBase64,     // HTTP 200 with a body that is not Base64
-        NotJson,       // HTTP 200 with the encryption of a text that is not JSON
-        MissingKey,    // the normal reply with one key removed (dotted path below "data", or
-                       // "status" / "exception" / "data" of the envelope itself)
-        Delay,         // the normal reply, sent after delay
-        Stall,         // announce the full length, send part of the body, then hold the
-                       // connection for delay (or until the server stops) and drop it
+        HttpStatus,      // answer with httpStatus and an empty body
+        ServerStatus,    // a valid envelope with status and exception, no data
+        EmptyBody,       // HTTP 200 with no body at all
+        EmptyPlaintext,  // HTTP 200 with the encryption of an empty text
+        NotBase64,       // HTTP 200 with a body that is not Base64
+        NotJson,         // HTTP 200 with the encryption of a text that is not JSON
+        MissingKey,      // the normal reply with one key removed (dotted path below "data", or
+                         // "status" / "exception" / "data" of the envelope itself)
+        Delay,           // the normal reply, sent after delay
+        Stall,           // announce the full length, send part of the body, then hold the
+                         // connection for delay (or until the server stops) and drop it
     };
 
     Kind kind = Kind::HttpStatus;

@@ -105,6 +105,8 @@ const LoopbackCase LoopbackCases[] = {
      200, "http status code 200"},
     {"EmptyBody", ServerFault::Body(Kind::EmptyBody), Outcome::NetworkError, NetworkErrorType::ServerError, 0,
      std::nullopt},
+    {"EmptyPlaintext", ServerFault::Body(Kind::EmptyPlaintext), Outcome::NetworkError,
+     NetworkErrorType::ServerError, 0, std::nullopt},
     {"BadBase64", ServerFault::Body(Kind::NotBase64), Outcome::NetworkError, NetworkErrorType::ServerError, 0,
      std::nullopt},
     {"NotJson", ServerFault::Body(Kind::NotJson), Outcome::NetworkError, NetworkErrorType::ServerError, 0,
