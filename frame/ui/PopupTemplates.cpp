@@ -27,9 +27,8 @@ using engine::SceneObject;
 namespace {
 
 const Color kBoard{0.99f, 0.95f, 0.86f, 1.f};
-const Color kInk{0.30f, 0.18f, 0.10f, 1.f};
-const Color kYes{0.93f, 0.49f, 0.20f, 1.f};
-const Color kNo{0.45f, 0.62f, 0.80f, 1.f};
+const Color kInk = PopupTemplates::kInk;
+const Color kYes = PopupTemplates::kYes;
 const Color kWhite = Color::White();
 constexpr int kScreenCover = 4000;  // wider and taller than any screen in interface units
 
@@ -42,39 +41,6 @@ T* AddPopup(SceneObject* root) {
 void Register(const std::string& className, engine::Prefab::Builder builder) {
     engine::Resources::RegisterPrefab(std::string(PopupManager::PopupTemplatePath) + className,
                                       std::move(builder));
-}
-
-template <typename T>
-std::unique_ptr<SceneObject> ConfirmTemplate() {
-    auto root = SceneObject::Create(T::ClassName);
-    T* popup = AddPopup<T>(root.get());
-    PopupTemplates::AddBackground(root.get());
-    SceneObject* board = PopupTemplates::AddBoard(root.get(), 560, 380);
-    SceneObject* button = PopupTemplates::AddButton(board, "Button", 0.f, -120.f, "OK", kYes);
-    engine::UIEventDelegate::Add(
-        button->GetComponent<engine::UIButton>()->onClick,
-        engine::UIEventDelegate(static_cast<ConfirmPopup*>(popup), &ConfirmPopup::OnClickButton));
-    PopupTemplates::AddTouchBlocker(root.get());
-    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
-    return root;
-}
-
-template <typename T>
-std::unique_ptr<SceneObject> YesNoTemplate() {
-    auto root = SceneObject::Create(T::ClassName);
-    T* popup = AddPopup<T>(root.get());
-    auto* dialog = static_cast<YesNoPopup*>(popup);
-    PopupTemplates::AddBackground(root.get());
-    SceneObject* board = PopupTemplates::AddBoard(root.get(), 560, 380);
-    SceneObject* yes = PopupTemplates::AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes);
-    SceneObject* no = PopupTemplates::AddButton(board, "NoButton", 130.f, -120.f, "No", kNo);
-    engine::UIEventDelegate::Add(yes->GetComponent<engine::UIButton>()->onClick,
-                                 engine::UIEventDelegate(dialog, &YesNoPopup::OnClickButtonYes));
-    engine::UIEventDelegate::Add(no->GetComponent<engine::UIButton>()->onClick,
-                                 engine::UIEventDelegate(dialog, &YesNoPopup::OnClickButtonNo));
-    PopupTemplates::AddTouchBlocker(root.get());
-    PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
-    return root;
 }
 
 std::unique_ptr<SceneObject> ClassicTemplate() {
@@ -259,12 +225,17 @@ TweenComponents* PopupTemplates::AddDialogPanelAndPreset(SceneObject* root, Scen
     return preset;
 }
 
+void PopupTemplates::WireClick(SceneObject* button, engine::Callback<> click) {
+    engine::UIEventDelegate::Add(button->GetComponent<engine::UIButton>()->onClick,
+                                 engine::UIEventDelegate(click));
+}
+
 void PopupTemplates::RegisterAll() {
     Register(ClassicPopup::ClassName, ClassicTemplate);
-    Register(ConfirmPopup::ClassName, ConfirmTemplate<ConfirmPopup>);
-    Register(YesNoPopup::ClassName, YesNoTemplate<YesNoPopup>);
+    Register(ConfirmPopup::ClassName, PopupTemplates::Confirm<ConfirmPopup>);
+    Register(YesNoPopup::ClassName, PopupTemplates::YesNo<YesNoPopup>);
     Register(QuitPopup::ClassName, [] {
-        auto root = YesNoTemplate<QuitPopup>();
+        auto root = PopupTemplates::YesNo<QuitPopup>();
         root->Find("Board/Content")->GetComponent<engine::UILabel>()->setText("Quit the game?");
         root->Find("Board/YesButton/Label")->GetComponent<engine::UILabel>()->setText("Quit");
         root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Stay");

@@ -5,19 +5,25 @@
 #include <memory>
 #include <string>
 
+#include "engine/core/Callback.h"
 #include "engine/core/SceneObject.h"
 #include "engine/geometry/Color.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "frame/ui/ConfirmPopup.h"
+#include "frame/ui/YesNoPopup.h"
 
 namespace hexfeast {
 
-class BasePopup;
 class TweenComponents;
 
 class PopupTemplates {
   public:
+    static constexpr engine::Color kInk{0.30f, 0.18f, 0.10f, 1.f};
+    static constexpr engine::Color kYes{0.93f, 0.49f, 0.20f, 1.f};
+    static constexpr engine::Color kNo{0.45f, 0.62f, 0.80f, 1.f};
+
     // Registers every template of this folder (again after a reset does no harm).
     static void RegisterAll();
 
@@ -42,6 +48,36 @@ class PopupTemplates {
     static engine::SceneObject* AddTouchBlocker(engine::SceneObject* root);
     // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
     static TweenComponents* AddDialogPanelAndPreset(engine::SceneObject* root, engine::SceneObject* board);
+    static void WireClick(engine::SceneObject* button, engine::Callback<> click);
+
+    // A one-button dialog of class T (a ConfirmPopup): board, text, "Button", blocker, preset.
+    template <typename T>
+    static std::unique_ptr<engine::SceneObject> Confirm() {
+        std::unique_ptr<engine::SceneObject> root = engine::SceneObject::Create(T::ClassName);
+        ConfirmPopup* popup = root->AddComponent<T>();
+        AddBackground(root.get());
+        engine::SceneObject* board = AddBoard(root.get(), 560, 380);
+        WireClick(AddButton(board, "Button", 0.f, -120.f, "OK", kYes),
+                  engine::Callback<>(popup, &ConfirmPopup::OnClickButton));
+        AddTouchBlocker(root.get());
+        AddDialogPanelAndPreset(root.get(), board);
+        return root;
+    }
+    // A two-button dialog of class T (a YesNoPopup): "YesButton" left, "NoButton" right.
+    template <typename T>
+    static std::unique_ptr<engine::SceneObject> YesNo() {
+        std::unique_ptr<engine::SceneObject> root = engine::SceneObject::Create(T::ClassName);
+        YesNoPopup* popup = root->AddComponent<T>();
+        AddBackground(root.get());
+        engine::SceneObject* board = AddBoard(root.get(), 560, 380);
+        WireClick(AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes),
+                  engine::Callback<>(popup, &YesNoPopup::OnClickButtonYes));
+        WireClick(AddButton(board, "NoButton", 130.f, -120.f, "No", kNo),
+                  engine::Callback<>(popup, &YesNoPopup::OnClickButtonNo));
+        AddTouchBlocker(root.get());
+        AddDialogPanelAndPreset(root.get(), board);
+        return root;
+    }
 };
 
 }  // namespace hexfeast
