@@ -1,0 +1,55 @@
+#pragma once
+// A drop-down choice: a click opens a list of its items above everything else (a panel drawn after
+// all others, with a full-screen catcher behind it); a click on an item chooses it and closes the
+// list, a click anywhere else only closes it. The change list runs only when the value really
+// changes, with `current` naming the list.
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/geometry/Color.h"
+#include "engine/ui/UIEventDelegate.h"
+#include "engine/ui/UIEventReceiver.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UIList.h"
+
+namespace engine {
+
+class UILabel;
+
+class UIPopupList : public Copyable<UIPopupList>, public UIEventReceiver {
+  public:
+    enum class Position { Below, Above };
+
+    // The list whose change list is running; null otherwise.
+    static UIPopupList* current;
+
+    std::vector<std::string> items;
+    // Shows the value; optional.
+    Ref<UILabel> textLabel;
+    UIEventDelegate::List onChange;
+    Position position = Position::Below;
+    UIFontPtr font;
+    int fontSize = 26;
+    float itemHeight = 48.f;
+    std::string backgroundSprite = "popup_background";
+    Color textColor = Color::White();
+
+    const std::string& value() const { return value_; }
+    void setValue(const std::string& v);
+
+    bool isOpen() const;
+    void Open();
+    void Close();
+    // The open list's object, null when closed.
+    SceneObject* listObject() const { return list_.value.get(); }
+
+    void OnClick() override;
+    void OnDisable() override;
+
+  private:
+    std::string value_;
+    Uncopied<Ref<SceneObject>> list_;
+};
+
+}  // namespace engine
