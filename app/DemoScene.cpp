@@ -9,6 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIButtonScale.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -105,6 +106,7 @@ std::unique_ptr<SceneObject> Build() {
     button->gameObject()->AddComponent<engine::UIBoxCollider>();
     auto* ui = button->gameObject()->AddComponent<engine::UIButton>();
     ui->onClick.push_back(engine::Callback<>(controller, &DemoController::OnButtonClick));
+    button->gameObject()->AddComponent<engine::UIButtonScale>();
     Label(button->gameObject(), "Caption", {0.f, -28.f, 0.f}, "Click me", 30);
     controller->counterLabel =
         Label(root, "Counter", Centre(DemoScene::kButton) + Vec3{0.f, -80.f, 0.f}, "Clicked 0 times", 30);
