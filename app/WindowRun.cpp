@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "app/SdlInputFeed.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/render/FramePacer.h"
@@ -26,6 +27,7 @@ int WindowRun::Run(int frames) {
         return 1;
     }
     engine::FrameDrawer::Attach(renderer.get());
+    engine::Audio::UseSdlBackend();  // silent (headless) when no audio device opens
     auto& engine = engine::Engine::Get();
     engine::FramePacer pacer(60.0);
     float dt = 1.f / 60.f;
