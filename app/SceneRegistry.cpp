@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "frame/ui/PopupDemoScenes.h"
 #include "game/Prototype2Scene.h"
 
 namespace hexfeast {
@@ -13,6 +14,7 @@ void SceneRegistry::RegisterAll() {
                          [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
     Prototype2Scene::Register();
     DemoScene::Register();
+    PopupDemoScenes::Register();
 }
 
 // Until the title screen exists the game opens the interface demo.

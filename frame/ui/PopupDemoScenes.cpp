@@ -1,0 +1,133 @@
+#include "frame/ui/PopupDemoScenes.h"
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "frame/ui/ConfirmPopup.h"
+#include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupManagerTesterWithVar.h"
+#include "frame/ui/PopupTemplates.h"
+#include "frame/ui/YesNoPopup.h"
+
+namespace hexfeast {
+
+using engine::Color;
+using engine::SceneObject;
+
+namespace {
+
+using PT = PopupTemplates;
+
+// Opens its dialog once the scene runs.
+class DemoDialogOpener : public engine::Component {
+  public:
+    std::function<void()> open;
+    void Start() override {
+        if (open) open();
+    }
+};
+
+// An interface root with a menu-like screen under it.
+std::unique_ptr<SceneObject> ScreenRoot(const std::string& title) {
+    auto root = SceneObject::Create("UI Root");
+    auto* uiRoot = root->AddComponent<engine::UIRoot>();
+    uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
+    uiRoot->manualHeight = 1280;
+    SceneObject* screen = PT::AddChild(root.get(), "MenuScreen");
+    screen->AddComponent<engine::UIPanel>();
+    PT::AddSprite(screen, "white", 720, 1280, 0, Color{0.55f, 0.80f, 0.74f, 1.f});
+    SceneObject* bar = PT::AddChild(screen, "TopBar", 0.f, 580.f);
+    PT::AddSprite(bar, "white", 720, 120, 1, Color{0.25f, 0.45f, 0.55f, 1.f});
+    PT::AddLabel(bar, "Title", title, 40, 660, 80, 2, Color::White());
+    const char* tiles[] = {"Play", "Desserts", "Album", "Shop"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* tile =
+            PT::AddChild(screen, tiles[i], i % 2 == 0 ? -160.f : 160.f, i < 2 ? 200.f : -120.f);
+        PT::AddSprite(tile, "round", 280, 260, 1, Color{0.98f, 0.88f, 0.60f, 1.f});
+        PT::AddLabel(tile, "Label", tiles[i], 34, 240, 60, 2, PT::kInk);
+    }
+    return root;
+}
+
+void AddOpener(SceneObject* root, std::function<void()> open) {
+    root->AddComponent<DemoDialogOpener>()->open = std::move(open);
+}
+
+std::unique_ptr<SceneObject> ConfirmDemo() {
+    auto root = ScreenRoot("Hexfeast");
+    AddOpener(root.get(), [] {
+        if (auto* dialog = PopupManager::Instance()->Add<ConfirmPopup>())
+            dialog->SetContent("Your desserts are saved.\nSee you soon!", "OK");
+    });
+    return root;
+}
+
+std::unique_ptr<SceneObject> YesNoDemo() {
+    auto root = ScreenRoot("Hexfeast");
+    AddOpener(root.get(), [] {
+        if (auto* dialog = PopupManager::Instance()->Add<YesNoPopup>())
+            dialog->SetContent("Spend 100 coins on a prize draw?", "Yes", "No");
+    });
+    return root;
+}
+
+// A labelled button under the parent whose click runs the action.
+void AddActionButton(SceneObject* parent, engine::Component* owner, const std::string& text, float x, float y,
+                     std::function<void()> action) {
+    SceneObject* button = PT::AddButton(parent, text, x, y, text, PT::kNo);
+    PT::WireClick(button, engine::Callback<>::Function(owner, std::move(action)));
+}
+
+std::unique_ptr<SceneObject> Workbench() {
+    auto root = ScreenRoot("Popup workbench");
+    SceneObject* controls = PT::AddChild(root.get(), "Controls");
+    controls->AddComponent<engine::UIPanel>()->depth = 10;
+    auto* tester = controls->AddComponent<PopupManagerTesterWithVar>();
+    auto load = [](const char* name) { return BasePopup::LoadTemplate(name); };
+    tester->m_classicPopup = load("ClassicPopup");
+    tester->m_confirmPopup = load("ConfirmPopup");
+    tester->m_yesNoPopup = load("YesNoPopup");
+    tester->m_loadingPopup = load("LoadingPopup");
+    tester->m_notificationPopup = load("NotificationPopup");
+    tester->m_debugPopup = load("DebugPopup");
+    const char* kinds[] = {"ClassicPopup", "ConfirmPopup",      "YesNoPopup",
+                           "LoadingPopup", "NotificationPopup", "DebugPopup"};
+    for (int i = 0; i < 6; ++i) {
+        const std::string kind = kinds[i];
+        AddActionButton(controls, tester, kind, i % 2 == 0 ? -120.f : 120.f,
+                        -300.f - 90.f * static_cast<float>(i / 2),
+                        [tester, kind] { tester->SetCurrentSelection(kind); });
+    }
+    const std::pair<const char*, void (PopupManagerTesterWithVar::*)()> actions[] = {
+        {"Add", &PopupManagerTesterWithVar::TestAdd},
+        {"Sub", &PopupManagerTesterWithVar::TestAddSub},
+        {"Queue", &PopupManagerTesterWithVar::TestAddQueue},
+        {"Top", &PopupManagerTesterWithVar::TestDestroyToppest},
+        {"All", &PopupManagerTesterWithVar::TestDestroyAll},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SceneObject* button =
+            PT::AddButton(controls, actions[i].first, -240.f + 120.f * static_cast<float>(i), -580.f,
+                          actions[i].first, PT::kYes);
+        button->GetComponent<engine::UISprite>()->SetDimensions(110, 76);
+        PT::WireClick(button, engine::Callback<>(tester, actions[i].second));
+    }
+    return root;
+}
+
+}  // namespace
+
+void PopupDemoScenes::Register() {
+    PopupTemplates::RegisterAll();
+    auto& scenes = engine::Engine::Get().scenes();
+    scenes.RegisterScene("PopupConfirmDemo", [](engine::Scene& scene) { scene.AddRoot(ConfirmDemo()); });
+    scenes.RegisterScene("PopupYesNoDemo", [](engine::Scene& scene) { scene.AddRoot(YesNoDemo()); });
+    scenes.RegisterScene("PopupManagerTesterWithVar",
+                         [](engine::Scene& scene) { scene.AddRoot(Workbench()); });
+}
+
+}  // namespace hexfeast
