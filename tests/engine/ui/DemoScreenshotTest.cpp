@@ -5,6 +5,8 @@
 
 #include <cstdlib>
 #include <filesystem>
+
+#include <unistd.h>
 #include <string>
 
 #include "app/DemoScene.h"
@@ -24,12 +26,18 @@ class DemoScreenshotTest : public ::testing::Test {
     static void SetUpTestSuite() {
         const std::filesystem::path exe = std::filesystem::path(HEXFEAST_BINARY_DIR) / "app" / "hexfeast";
         ASSERT_TRUE(std::filesystem::exists(exe)) << "build the hexfeast target first: " << exe;
-        const auto out = std::filesystem::temp_directory_path() / "hexfeast-demo-screenshot.png";
+        // CTest runs each test in its own process, several at once: each gets its own files.
+        const auto dir =
+            std::filesystem::temp_directory_path() / ("hexfeast-demo-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(dir);
+        const auto out = dir / "screenshot.png";
         std::filesystem::remove(out);
-        const std::string cmd = "SDL_VIDEODRIVER=offscreen '" + exe.string() +
-                                "' --scene Demo --screenshot '" + out.string() + "' --frames 3";
+        const std::string cmd = "SDL_VIDEODRIVER=offscreen HEXFEAST_DATA_DIR='" + (dir / "data").string() +
+                                "' '" + exe.string() + "' --scene Demo --screenshot '" + out.string() +
+                                "' --frames 3";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         surface = IMG_Load(out.string().c_str());
+        std::filesystem::remove_all(dir);
         ASSERT_NE(surface, nullptr) << IMG_GetError();
         SDL_Surface* rgb = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGB24, 0);
         SDL_FreeSurface(surface);
