@@ -34,15 +34,12 @@ class SoundTestScene : public EngineTest {
         engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
         savedRoot = engine::Resources::root();
         // Clips at 1000 frames per second: the headless back end only needs their lengths.
-        const fs::path root = fs::path(HEXFEAST_BINARY_DIR) / "test-output" / "audio" / "sound-res";
-        fs::create_directories(root / "Sound" / "sfx");
-        fs::create_directories(root / "Sound" / "bgm");
-        audiotest::WriteWav("sound-res/Sound/sfx/short.wav", 1000, 1, 0.5);
-        audiotest::WriteWav("sound-res/Sound/sfx/other.wav", 1000, 1, 0.5);
-        audiotest::WriteWav("sound-res/Sound/sfx/long.wav", 1000, 1, 15.0);
-        audiotest::WriteWav("sound-res/Sound/bgm/first.wav", 1000, 1, 4.0);
-        audiotest::WriteWav("sound-res/Sound/bgm/second.wav", 1000, 1, 3.0);
-        UseResourceRoot(root);
+        Clip("Sound/sfx/short", 0.5);
+        Clip("Sound/sfx/other", 0.5);
+        Clip("Sound/sfx/long", 15.0);
+        Clip("Sound/bgm/first", 4.0);
+        Clip("Sound/bgm/second", 3.0);
+        UseResourceRoot(clipRoot);
         managers = engine::SceneObject::New("Managers");
         profile = managers->AddComponent<ProfileManager>();
         resources = managers->AddComponent<ResourceManager>();
@@ -56,6 +53,15 @@ class SoundTestScene : public EngineTest {
         std::error_code ec;
         std::filesystem::remove_all(dataFolder, ec);
     }
+    // Writes a clip of that length and moves it to its resource path under clipRoot.
+    void Clip(const std::string& resourcePath, double seconds) {
+        namespace fs = std::filesystem;
+        const fs::path written = audiotest::WriteWav("sound-test-clip.wav", 1000, 1, seconds);
+        if (clipRoot.empty()) clipRoot = written.parent_path() / "sound-res";
+        const fs::path target = clipRoot / (resourcePath + ".wav");
+        fs::create_directories(target.parent_path());
+        fs::rename(written, target);
+    }
     static void UseResourceRoot(const std::filesystem::path& root) { engine::Resources::SetRoot(root); }
     // Frames of 1/50 s.
     static void Seconds(float s) { Step(static_cast<int>(s * 50.f + 0.5f), 0.02f); }
@@ -67,6 +73,7 @@ class SoundTestScene : public EngineTest {
 
     std::filesystem::path dataFolder;
     std::filesystem::path savedRoot;
+    std::filesystem::path clipRoot;
     engine::SceneObject* managers = nullptr;
     ProfileManager* profile = nullptr;
     ResourceManager* resources = nullptr;
