@@ -50,6 +50,7 @@ class SoundTestScene : public EngineTest {
         engine::Resources::SetRoot(savedRoot);
         NotificationCenter::defaultCenter().Clear();
         engine::Config::Instance().Clear();
+        engine::DataFolder::SetOverride({});
         std::error_code ec;
         std::filesystem::remove_all(dataFolder, ec);
     }
