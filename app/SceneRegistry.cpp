@@ -3,6 +3,8 @@
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "frame/TutorGameDialogPopup.h"
+#include "frame/TutorialGamePopup.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "game/Prototype2Scene.h"
 
@@ -15,6 +17,8 @@ void SceneRegistry::RegisterAll() {
     Prototype2Scene::Register();
     DemoScene::Register();
     PopupDemoScenes::Register();
+    TutorialGamePopup::RegisterTemplates();
+    TutorGameDialogPopup::RegisterTemplates();
 }
 
 // Until the title screen exists the game opens the interface demo.

@@ -1,0 +1,66 @@
+#include "frame/TutorGameDialogPopup.h"
+
+#include "frame/NotificationCenter.h"
+#include "frame/TutorialGamePopup.h"
+#include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupTemplates.h"
+
+namespace hexfeast {
+
+namespace {
+
+std::unique_ptr<engine::SceneObject> SpeechTemplate() {
+    using PT = PopupTemplates;
+    auto root = engine::SceneObject::Create(TutorGameDialogPopup::ClassName);
+    auto* popup = root->AddComponent<TutorGameDialogPopup>();
+    engine::SceneObject* board = PT::AddBoard(root.get(), 560, 220);
+    board->transform().setLocalPosition({0.f, -380.f, 0.f});
+    engine::SceneObject* marker = PT::AddChild(board, "Marker", 240.f, -70.f);
+    PT::AddSprite(marker, "circle", 40, 40, 3, PT::kYes);
+    popup->m_bounceTarget = marker;
+    PT::AddDialogPanelAndPreset(root.get(), board);
+    return root;
+}
+
+}  // namespace
+
+TutorGameDialogPopup::TutorGameDialogPopup() {
+    DeclareMessage("Finish", &TutorGameDialogPopup::Finish);
+}
+
+void TutorGameDialogPopup::RegisterTemplates() {
+    engine::Resources::RegisterPrefab(std::string(PopupManager::PopupTemplatePath) + ClassName,
+                                      SpeechTemplate);
+}
+
+void TutorGameDialogPopup::Awake() {
+    if (engine::SceneObject* target = m_bounceTarget.get()) {
+        auto jump = engine::Tween::LocalJump(target, engine::Vec3{}, 30.f, 1, 0.5f, false);
+        jump->SetRelative(true).SetLoops(-1, engine::LoopType::Restart);
+        bounce_ = jump;
+    }
+    BasePopup::Awake();
+}
+
+void TutorGameDialogPopup::OnDestroy() {
+    if (bounce_) bounce_->Kill(false);
+    if (finish_) finish_->Kill(false);
+    bounce_.reset();
+    finish_.reset();
+    BasePopup::OnDestroy();
+}
+
+void TutorGameDialogPopup::Finish() {
+    if (finish_) return;
+    finish_ = engine::Sequence::Create();
+    finish_->AppendInterval(2.f);
+    finish_->AppendCallback(engine::Callback<>(this, &TutorGameDialogPopup::CloseAfterDelay));
+}
+
+void TutorGameDialogPopup::CloseAfterDelay() {
+    Destroy();
+    NotificationCenter::defaultCenter().PostNotification(
+        this, TutorialGamePopup::NOTIFICATION_TUTORIAL_POPUP_CLOSE);
+}
+
+}  // namespace hexfeast
