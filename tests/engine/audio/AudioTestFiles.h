@@ -13,8 +13,8 @@ namespace audiotest {
 inline std::string WriteWav(const std::string& name, int rate, int channels, double seconds,
                             int16_t level = 8000) {
     // One folder per process: CTest runs the tests of a program in parallel processes.
-    std::filesystem::path dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "audio" /
-                                std::to_string(::getpid());
+    std::filesystem::path dir =
+        std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "audio" / std::to_string(::getpid());
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
     uint32_t frames = static_cast<uint32_t>(seconds * rate + 0.5);
