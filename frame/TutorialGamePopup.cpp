@@ -2,11 +2,11 @@
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Input.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "frame/NotificationCenter.h"
 #include "frame/Utilities.h"
-#include "frame/ui/LabelLocalize.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 
@@ -102,10 +102,10 @@ void TutorialGamePopup::SetContent(int page, bool isLast) {
     if (engine::SceneObject* next = m_nextButton.get()) next->SetActive(!isLast);
     engine::UILabel* title = m_titleLabel.get();
     if (!title) return;
-    auto* localize = title->GetComponent<LabelLocalize>();
+    auto* localize = title->GetComponent<engine::UILocalize>();
     if (const PageTitle* t = TitleOf(page)) {
         SetLocalize(t->key, t->missing, title->gameObject(), "");
-        localize = title->GetComponent<LabelLocalize>();
+        localize = title->GetComponent<engine::UILocalize>();
         localize->setEnabled(true);
         // A changed key shows at once, not only at the label's next refresh.
         localize->Refresh();

@@ -2,7 +2,7 @@
 
 #include "engine/ui/UIEventDelegate.h"
 #include "engine/ui/UIEventTrigger.h"
-#include "frame/ui/LabelLocalize.h"
+#include "engine/ui/UILocalize.h"
 
 namespace hexfeast {
 
@@ -80,8 +80,8 @@ void ClassicPopup::SetLocalize(const std::string& key, const std::string& keyNot
     const std::string notFound = keyNotFoundText.empty() ? "ERROR : " + key : keyNotFoundText;
     if (!target && m_content) target = m_content->gameObject();
     if (!target) return;
-    auto* localize = target->GetComponent<LabelLocalize>();
-    if (!localize) localize = target->AddComponent<LabelLocalize>();
+    auto* localize = target->GetComponent<engine::UILocalize>();
+    if (!localize) localize = target->AddComponent<engine::UILocalize>();
     localize->key = key;
     localize->keyNotFoundText = notFound;
     localize->extendText = extendText;

@@ -1,12 +1,12 @@
 // The tutorial popups of the round: titles and buttons by page, the back key, the close notices,
 // and the speech popup's delayed close.
-#include <optional>
+#include <map>
 
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/Localization.h"
 #include "frame/TutorGameDialogPopup.h"
 #include "frame/TutorialGamePopup.h"
-#include "frame/ui/LabelLocalize.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
 namespace hexfeast::testing {
@@ -43,7 +43,7 @@ class TutorialPopupTest : public PopupTest {
         closes->Listen(TutorialGamePopup::NOTIFICATION_TUTORIAL_POPUP_CLOSE);
     }
     void TearDown() override {
-        LabelLocalize::SetDictionary(nullptr);
+        engine::Localization::Clear();
         PopupTest::TearDown();
     }
     static void PostPage(int index, bool last) {
@@ -54,6 +54,15 @@ class TutorialPopupTest : public PopupTest {
     static std::string Buttons(TutorialGamePopup* p) {
         return std::string(p->m_nextButton->activeSelf() ? "next" : "") +
                (p->m_closeButton->activeSelf() ? "close" : "");
+    }
+    // A dictionary whose titles are their keys in angle brackets, the language switched to it.
+    static void SetBracketedTitles(const std::string& language) {
+        std::map<std::string, std::string> entries;
+        for (const char* key :
+             {"txt_tutorial_game_title_1", "txt_tutorial_game_title_2", "txt_tutorial_game_title_3"})
+            entries[key] = language + "<" + key + ">";
+        engine::Localization::Set(language, entries);
+        engine::Localization::setLanguage(language);
     }
     Counter* closes = nullptr;
 };
@@ -80,19 +89,18 @@ TEST_P(TitleTest, TitleOfThePage) {
     Step();
     PostPage(GetParam().page, false);
     EXPECT_EQ(p->m_titleLabel->text(), GetParam().shownWithoutDictionary);
-    LabelLocalize::SetDictionary(
-        [](const std::string& key) -> std::optional<std::string> { return "<" + key + ">"; });
+    SetBracketedTitles("en");
     PostPage(GetParam().page, true);
     EXPECT_EQ(p->m_titleLabel->text(), GetParam().shownWithDictionary) << "a changed key shows at once";
     EXPECT_EQ(Buttons(p), "close");
 }
 
 const TitleCase kTitles[] = {
-    {0, "如何清除魔法珠", "<txt_tutorial_game_title_1>"},
-    {3, "如何清除魔法珠", "<txt_tutorial_game_title_1>"},
-    {4, "SP魔法珠", "<txt_tutorial_game_title_2>"},
-    {5, "SP魔法珠", "<txt_tutorial_game_title_2>"},
-    {6, "享受遊戲吧！", "<txt_tutorial_game_title_3>"},
+    {0, "如何清除魔法珠", "en<txt_tutorial_game_title_1>"},
+    {3, "如何清除魔法珠", "en<txt_tutorial_game_title_1>"},
+    {4, "SP魔法珠", "en<txt_tutorial_game_title_2>"},
+    {5, "SP魔法珠", "en<txt_tutorial_game_title_2>"},
+    {6, "享受遊戲吧！", "en<txt_tutorial_game_title_3>"},
     {7, "", ""},
 };
 INSTANTIATE_TEST_SUITE_P(Tutorial, TitleTest, ::testing::ValuesIn(kTitles),
@@ -105,6 +113,18 @@ TEST_F(TutorialPopupTest, EmptyTitleStaysEmptyWhenTheLabelIsShownAgain) {
     p->m_titleLabel->gameObject()->SetActive(false);
     p->m_titleLabel->gameObject()->SetActive(true);
     EXPECT_EQ(p->m_titleLabel->text(), "");
+    SetBracketedTitles("jp");
+    EXPECT_EQ(p->m_titleLabel->text(), "") << "nor when the language changes";
+}
+
+TEST_F(TutorialPopupTest, TitleFollowsALanguageChange) {
+    SetBracketedTitles("en");
+    auto* p = M().Add<TutorialGamePopup>();
+    Step();
+    PostPage(4, false);
+    EXPECT_EQ(p->m_titleLabel->text(), "en<txt_tutorial_game_title_2>");
+    SetBracketedTitles("zh_Hant");
+    EXPECT_EQ(p->m_titleLabel->text(), "zh_Hant<txt_tutorial_game_title_2>");
 }
 
 TEST_F(TutorialPopupTest, BackKeyTurnsThePageThenClosesOnTheLast) {

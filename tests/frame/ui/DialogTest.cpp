@@ -1,15 +1,15 @@
 // Dialog behaviour: the back key, background clicks, the answer convention, localised texts,
 // the quit and welcome dialogs.
 #include <functional>
-#include <optional>
 
 #include "engine/core/Engine.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UILocalize.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/ClassicPopup.h"
 #include "frame/ui/ConfirmPopup.h"
-#include "frame/ui/LabelLocalize.h"
 #include "frame/ui/QuitPopup.h"
 #include "frame/ui/WelcomePopup.h"
 #include "frame/ui/YesNoPopup.h"
@@ -76,7 +76,7 @@ class DialogTest : public PopupTest {
         confirms->Listen(ConfirmPopup::CONFIRM_POPUP_NOTIFICATION);
     }
     void TearDown() override {
-        LabelLocalize::SetDictionary(nullptr);
+        engine::Localization::Clear();
         PopupTest::TearDown();
     }
     Listener* answers = nullptr;
@@ -232,10 +232,8 @@ struct LocalizeCase {
 class LocalizeTest : public DialogTest, public ::testing::WithParamInterface<LocalizeCase> {};
 
 TEST_P(LocalizeTest, LabelShowsEntryAndExtensionOrTheMissingKeyText) {
-    LabelLocalize::SetDictionary([](const std::string& key) -> std::optional<std::string> {
-        if (key == "10001") return std::string("Server busy");
-        return std::nullopt;
-    });
+    engine::Localization::Set("en", {{"10001", "Server busy"}});
+    engine::Localization::setLanguage("en");
     const LocalizeCase& c = GetParam();
     auto* dialog = M().Add<ConfirmPopup>();
     dialog->SetLocalize(c.key, c.notFound, nullptr, c.extend);
@@ -251,6 +249,25 @@ const LocalizeCase kLocalizeCases[] = {
 INSTANTIATE_TEST_SUITE_P(Dialogs, LocalizeTest, ::testing::ValuesIn(kLocalizeCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(DialogTest, LocalisedTextFollowsALanguageChangeWhileTheDialogIsOpen) {
+    engine::Localization::Set("en", {{"10001", "Server busy"}});
+    engine::Localization::Set("zh_Hant", {{"10001", "伺服器忙碌"}});
+    engine::Localization::Set("jp", {});
+    engine::Localization::setLanguage("en");
+    auto* dialog = M().Add<ConfirmPopup>();
+    dialog->SetLocalize("10001", "", nullptr, " (2)");
+    Step();
+    engine::Localization::setLanguage("zh_Hant");
+    EXPECT_EQ(dialog->m_content->text(), "伺服器忙碌 (2)");
+    engine::Localization::setLanguage("jp");
+    EXPECT_EQ(dialog->m_content->text(), "ERROR : 10001") << "a language without the key";
+    // A second binding of the same label replaces the key; the next change shows it.
+    engine::Localization::Set("en", {{"10002", "Try later"}});
+    dialog->SetLocalize("10002");
+    engine::Localization::setLanguage("en");
+    EXPECT_EQ(dialog->m_content->text(), "Try later");
+}
+
 TEST_F(DialogTest, SetLocalizeOnAnotherTargetAndWithoutAnyLabel) {
     auto* dialog = M().Add<ConfirmPopup>();
     engine::SceneObject* buttonLabel = dialog->m_button_label->gameObject();
@@ -259,7 +276,7 @@ TEST_F(DialogTest, SetLocalizeOnAnotherTargetAndWithoutAnyLabel) {
     EXPECT_EQ(dialog->m_button_label->text(), "ERROR : ok_key");
     dialog->m_content.reset();
     dialog->SetLocalize("x");  // no target and no content label: nothing
-    EXPECT_EQ(dialog->gameObject()->GetComponentsInChildren<LabelLocalize>().size(), 1u);
+    EXPECT_EQ(dialog->gameObject()->GetComponentsInChildren<engine::UILocalize>().size(), 1u);
 }
 
 TEST_F(DialogTest, WelcomeShowsItsSecondTextTwoSecondsAfterPart2AndResumesTheTutorial) {
