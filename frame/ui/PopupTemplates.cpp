@@ -7,6 +7,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "frame/ui/BoardDrag.h"
+#include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/DebugPopup.h"
 #include "frame/ui/LoadingPopup.h"
@@ -189,6 +190,8 @@ SceneObject* PopupTemplates::AddBoard(SceneObject* root, int width, int height) 
 SceneObject* PopupTemplates::AddButton(SceneObject* board, const std::string& name, float x, float y,
                                        const std::string& text, Color color) {
     SceneObject* button = AddChild(board, name, x, y);
+    // Tagged so that the button decoration finds it.
+    button->setTag(ButtonEffectSetter::ButtonTag);
     AddSprite(button, "round", 220, 76, 3, color);
     button->AddComponent<engine::UIBoxCollider>();
     button->AddComponent<engine::UIButton>();

@@ -41,7 +41,8 @@ class PopupTemplates {
     static engine::SceneObject* AddBackground(engine::SceneObject* root, float alpha = 0.55f);
     // The board "Board" with its text "Content".
     static engine::SceneObject* AddBoard(engine::SceneObject* root, int width, int height);
-    // A button under the board with its label "Label"; its clicks are wired by the caller.
+    // A button under the board with its label "Label", tagged "Button" for the button decoration;
+    // its clicks are wired by the caller.
     static engine::SceneObject* AddButton(engine::SceneObject* board, const std::string& name, float x,
                                           float y, const std::string& text, engine::Color color);
     // The full-screen widget "TouchBlocker" that swallows touches while shown.

@@ -4,6 +4,7 @@
 
 #include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/QuitPopup.h"
 #include "frame/ui/ScreenDirectorHelper.h"
@@ -168,6 +169,7 @@ bool ScreenDirector::OfferQuitOnHome() {
         std::none_of(newestTo.begin(), newestTo.end(), [home](const auto& s) { return s.get() == home; }))
         return false;
     PopupManager::Instance()->Add<QuitPopup>();
+    if (ButtonEffectSetter* effects = ButtonEffectSetter::Instance()) effects->AddButtonEffectToAllPopup();
     return true;
 }
 

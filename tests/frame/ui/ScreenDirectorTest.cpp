@@ -3,8 +3,10 @@
 #include <sstream>
 
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButtonScale.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
+#include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/QuitPopup.h"
 #include "frame/ui/ScreenDirectorHelper.h"
 #include "frame/ui/ScreenDirectorWithTweener.h"
@@ -109,6 +111,10 @@ class DirectorTest : public PopupTest {
             } else if (op == "nohist") {
                 in >> arg;
                 director->noHistoryScreens.emplace_back(screens.at(arg));
+            } else if (op == "idle") {
+                // A constructed director is busy until its first switch ends; a scene may store
+                // it idle so that the back key works from the start.
+                director->isBusy = false;
             } else if (op == "home") {
                 in >> arg;
                 director->homeScreen = screens.at(arg);
@@ -145,8 +151,10 @@ const HistoryCase kHistory[] = {
     // The merged entry [M] > [T] is reversed by a fade although it carries the tween kind.
     {"WorkedExampleBackOnT", "home M nohist S start M tw S fade T back", "T:[]>[M] ; on: M"},
     {"WorkedExampleBackOnHome", "home M nohist S start M tw S fade T back back", "T:[]>[M] ; on: M ; quit"},
+    {"BackOnHomeOpensTheQuitDialog", "home M idle start M back", "T:[]>[M] ; on: M ; quit"},
     // The second back answers the quit dialog (no), not the director.
-    {"BackAgainAnswersTheQuitDialog", "home M start M back back", "T:[]>[M] ; on: M"},
+    {"BackAgainAnswersTheQuitDialog", "home M idle start M back back", "T:[]>[M] ; on: M"},
+    {"BackIgnoredWhileTheDirectorIsBusy", "home M start M back", "T:[]>[M] ; on: M"},
     {"TweenBackReversesATweenEntry", "home M start M tw S back", "T:[]>[M] ; on: M"},
     {"BackBlockerActive", "home M start M tw S block back", "T:[]>[M] | T:[M]>[S] ; on: S"},
     {"EmptyHistory", "home M back", " ; on:"},
@@ -154,12 +162,23 @@ const HistoryCase kHistory[] = {
     {"TwoNoHistoryScreensCollapse", "nohist S1 nohist S2 start A fade S1 fade S2 fade C back",
      "T:[]>[A] ; on: A"},
     // Without a home screen the first entry has an empty side: it is never reversed.
-    {"EntryWithAnEmptySideIsNotReversed", "start M back", "T:[]>[M] ; on: M"},
+    {"EntryWithAnEmptySideIsNotReversed", "idle start M back", "T:[]>[M] ; on: M"},
     // Merging stops at the oldest entry instead of reading past it.
     {"MergingStopsAtTheOldestEntry", "nohist M start M fade T back", "T:[]>[T] ; on: T"},
 };
 INSTANTIATE_TEST_SUITE_P(Director, HistoryTest, ::testing::ValuesIn(kHistory),
                          [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DirectorTest, QuitDialogButtonsAreDecoratedWhenTheSceneHasAButtonEffectSetter) {
+    SceneObject* effects = SceneObject::New("ButtonEffects");
+    auto* setter = effects->AddComponent<ButtonEffectSetter>();
+    setter->buttonScaleTemplate = effects->AddComponent<engine::UIButtonScale>();
+    Do("home M idle start M back");
+    auto* quit = M().GetToppestPopup<QuitPopup>();
+    ASSERT_NE(quit, nullptr);
+    for (const char* name : {"Board/YesButton", "Board/NoButton"})
+        EXPECT_NE(quit->gameObject()->Find(name)->GetComponent<engine::UIButtonScale>(), nullptr) << name;
+}
 
 TEST_F(DirectorTest, DirectorWithoutTweenerIgnoresBackOnATweenEntry) {
     Do("start M tw S");
