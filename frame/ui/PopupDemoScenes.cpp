@@ -5,9 +5,14 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
+#include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIPanel.h"
+#include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/ui/ConfirmPopup.h"
+#include "frame/ui/Demo_Close.h"
+#include "frame/ui/Demo_Page.h"
+#include "frame/ui/Demo_PanelCollider.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupManagerTesterWithVar.h"
 #include "frame/ui/PopupTemplates.h"
@@ -75,13 +80,6 @@ std::unique_ptr<SceneObject> YesNoDemo() {
     return root;
 }
 
-// A labelled button under the parent whose click runs the action.
-void AddActionButton(SceneObject* parent, engine::Component* owner, const std::string& text, float x, float y,
-                     std::function<void()> action) {
-    SceneObject* button = PT::AddButton(parent, text, x, y, text, PT::kNo);
-    PT::WireClick(button, engine::Callback<>::Function(owner, std::move(action)));
-}
-
 std::unique_ptr<SceneObject> Workbench() {
     auto root = ScreenRoot("Popup workbench");
     SceneObject* controls = PT::AddChild(root.get(), "Controls");
@@ -94,14 +92,17 @@ std::unique_ptr<SceneObject> Workbench() {
     tester->m_loadingPopup = load("LoadingPopup");
     tester->m_notificationPopup = load("NotificationPopup");
     tester->m_debugPopup = load("DebugPopup");
-    const char* kinds[] = {"ClassicPopup", "ConfirmPopup",      "YesNoPopup",
-                           "LoadingPopup", "NotificationPopup", "DebugPopup"};
-    for (int i = 0; i < 6; ++i) {
-        const std::string kind = kinds[i];
-        AddActionButton(controls, tester, kind, i % 2 == 0 ? -120.f : 120.f,
-                        -300.f - 90.f * static_cast<float>(i / 2),
-                        [tester, kind] { tester->SetCurrentSelection(kind); });
-    }
+    // The kind is chosen in a drop-down list that opens upward over the screen.
+    SceneObject* kind = PT::AddChild(controls, "KindList", 0.f, -380.f);
+    PT::AddSprite(kind, "round", 440, 76, 3, PT::kNo);
+    kind->AddComponent<engine::UIBoxCollider>();
+    auto* list = kind->AddComponent<engine::UIPopupList>();
+    list->items = {"ClassicPopup", "ConfirmPopup",      "YesNoPopup",
+                   "LoadingPopup", "NotificationPopup", "DebugPopup"};
+    list->position = engine::UIPopupList::Position::Above;
+    list->textLabel = PT::AddLabel(kind, "Label", "", 30, 420, 60, 4, Color::White());
+    list->setValue(list->items.front());
+    list->onChange.push_back(engine::Callback<>(tester, &PopupManagerTesterWithVar::SetCurrentSelection));
     const std::pair<const char*, void (PopupManagerTesterWithVar::*)()> actions[] = {
         {"Add", &PopupManagerTesterWithVar::TestAdd},
         {"Sub", &PopupManagerTesterWithVar::TestAddSub},
@@ -119,6 +120,31 @@ std::unique_ptr<SceneObject> Workbench() {
     return root;
 }
 
+// Panels without the popup manager: a dimmed catcher shown while the paged panel is open, pages
+// turned by their "Next" buttons, and a close button that hides the whole panel.
+std::unique_ptr<SceneObject> PanelDemo() {
+    auto root = ScreenRoot("Panel demo");
+    SceneObject* holder = PT::AddChild(root.get(), "Panels");
+    holder->AddComponent<engine::UIPanel>()->depth = 10;
+    SceneObject* collider = PT::AddChild(holder, "Collider");
+    PT::AddSprite(collider, "white", 4000, 4000, 0, Color{0.f, 0.f, 0.f, 0.55f});
+    collider->AddComponent<engine::UIBoxCollider>();
+    SceneObject* pages = PT::AddChild(holder, "Pages");
+    SceneObject* close = PT::AddButton(pages, "Close", 200.f, 250.f, "X", PT::kNo);
+    close->GetComponent<engine::UISprite>()->SetDimensions(76, 76);
+    close->AddComponent<Demo_Close>();
+    for (int i = 0; i < 3; ++i) {
+        SceneObject* page = PT::AddChild(pages, "Page" + std::to_string(i));
+        PT::AddSprite(page, "round", 520, 600, 1, Color{0.98f, 0.95f, 0.86f, 1.f});
+        PT::AddLabel(page, "Text", "Page " + std::to_string(i + 1) + " of 3", 36, 440, 80, 2, PT::kInk);
+        PT::AddButton(page, "Next", 0.f, -220.f, i < 2 ? "Next" : "Done", PT::kYes)
+            ->AddComponent<Demo_Page>();
+        page->SetActive(i == 0);
+    }
+    holder->AddComponent<Demo_PanelCollider>();
+    return root;
+}
+
 }  // namespace
 
 void PopupDemoScenes::Register() {
@@ -128,6 +154,7 @@ void PopupDemoScenes::Register() {
     scenes.RegisterScene("PopupYesNoDemo", [](engine::Scene& scene) { scene.AddRoot(YesNoDemo()); });
     scenes.RegisterScene("PopupManagerTesterWithVar",
                          [](engine::Scene& scene) { scene.AddRoot(Workbench()); });
+    scenes.RegisterScene("PanelDemo", [](engine::Scene& scene) { scene.AddRoot(PanelDemo()); });
 }
 
 }  // namespace hexfeast

@@ -1,7 +1,7 @@
 #pragma once
 // Developer scenes of the popups: a confirm dialog over a menu screen ("PopupConfirmDemo"), a
-// yes/no dialog over it ("PopupYesNoDemo"), and the interactive workbench
-// ("PopupManagerTesterWithVar").
+// yes/no dialog over it ("PopupYesNoDemo"), the interactive workbench ("PopupManagerTesterWithVar"),
+// and a paged panel with its catcher, without the popup manager ("PanelDemo").
 namespace hexfeast {
 
 class PopupDemoScenes {

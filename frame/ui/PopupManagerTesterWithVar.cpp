@@ -1,5 +1,8 @@
 #include "frame/ui/PopupManagerTesterWithVar.h"
 
+#include <string>
+
+#include "engine/ui/UIPopupList.h"
 #include "frame/ui/PopupManager.h"
 
 namespace hexfeast {
@@ -8,7 +11,10 @@ void PopupManagerTesterWithVar::Awake() {
     m_currentPopup = m_classicPopup;
 }
 
-void PopupManagerTesterWithVar::SetCurrentSelection(const std::string& value) {
+void PopupManagerTesterWithVar::SetCurrentSelection() {
+    const engine::UIPopupList* list = engine::UIPopupList::current;
+    if (!list) return;
+    const std::string& value = list->value();
     if (value == "ClassicPopup")
         m_currentPopup = m_classicPopup;
     else if (value == "ConfirmPopup")

@@ -1,9 +1,6 @@
 #pragma once
-// The interactive popup workbench: choose a popup kind, then add it, add it as a sub-popup, queue
-// it, close the topmost popup or all of them. The toolkit has no drop-down list yet, so the kind is
-// chosen with one button per kind, each handing its name to SetCurrentSelection.
-#include <string>
-
+// The interactive popup workbench: choose a popup kind in a drop-down list, then add it, add it as
+// a sub-popup, queue it, close the topmost popup or all of them.
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 
@@ -19,8 +16,9 @@ class PopupManagerTesterWithVar : public engine::Component {
     engine::PrefabPtr m_debugPopup;
     engine::PrefabPtr m_currentPopup;
 
-    // Any other value changes nothing.
-    void SetCurrentSelection(const std::string& value);
+    // Bound to the drop-down list's change: its value names the kind. Any other value, or no
+    // drop-down list raising the change, changes nothing.
+    void SetCurrentSelection();
     void TestAdd();
     void TestAddSub();
     void TestAddQueue();

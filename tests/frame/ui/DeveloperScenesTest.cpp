@@ -1,0 +1,88 @@
+// The developer scenes' own components: the workbench's choice of popup kind through its drop-down
+// list, and the panel demo's close, page-turn and catcher components.
+#include "engine/core/Engine.h"
+#include "engine/ui/UIPopupList.h"
+#include "frame/ui/Demo_Close.h"
+#include "frame/ui/Demo_Page.h"
+#include "frame/ui/Demo_PanelCollider.h"
+#include "frame/ui/PopupManagerTesterWithVar.h"
+#include "tests/frame/ui/PopupTestScene.h"
+
+namespace hexfeast::testing {
+namespace {
+
+using engine::SceneObject;
+
+class DeveloperScenesTest : public PopupTest {
+  protected:
+    // "on" or "off" for each child of the object, in order.
+    static std::string States(const SceneObject* o) {
+        std::string out;
+        for (const SceneObject* c : o->children())
+            out += (out.empty() ? "" : " ") + c->name() + (c->activeSelf() ? ":on" : ":off");
+        return out;
+    }
+};
+
+TEST_F(DeveloperScenesTest, WorkbenchTakesTheKindFromTheDropDownListThatChanged) {
+    auto* tester = SceneObject::New("Tester")->AddComponent<PopupManagerTesterWithVar>();
+    tester->m_confirmPopup = BasePopup::LoadTemplate("ConfirmPopup");
+    tester->m_debugPopup = BasePopup::LoadTemplate("DebugPopup");
+    auto* list = SceneObject::New("Kinds")->AddComponent<engine::UIPopupList>();
+    list->onChange.push_back(engine::Callback<>(tester, &PopupManagerTesterWithVar::SetCurrentSelection));
+
+    list->setValue("DebugPopup");
+    EXPECT_EQ(tester->m_currentPopup, tester->m_debugPopup);
+    list->setValue("Tooltip");  // not a kind: the choice stays
+    EXPECT_EQ(tester->m_currentPopup, tester->m_debugPopup);
+    list->setValue("ConfirmPopup");
+    tester->SetCurrentSelection();  // called with no list raising a change: nothing
+    EXPECT_EQ(tester->m_currentPopup, tester->m_confirmPopup);
+    tester->TestAdd();
+    EXPECT_NE(M().GetToppestPopup<ConfirmPopup>(), nullptr);
+}
+
+TEST_F(DeveloperScenesTest, CloseHidesTheButtonsParentAndPagesTurnUntilTheLast) {
+    SceneObject* pages = SceneObject::New("Pages");
+    for (const char* name : {"P0", "P1", "P2"}) {
+        SceneObject* page = SceneObject::New(name, pages);
+        SceneObject::New("Next", page)->AddComponent<Demo_Page>();
+        page->SetActive(page->GetSiblingIndex() == 0);
+    }
+    pages->Find("P0/Next")->SendMessage("OnClick");
+    EXPECT_EQ(States(pages), "P0:off P1:on P2:off");
+    pages->Find("P1/Next")->GetComponent<Demo_Page>()->OnClick();
+    EXPECT_EQ(States(pages), "P0:off P1:off P2:on");
+    pages->Find("P2/Next")->SendMessage("OnClick");  // the last page has no next one
+    EXPECT_EQ(States(pages), "P0:off P1:off P2:off");
+
+    SceneObject* panel = SceneObject::New("Panel");
+    SceneObject::New("Close", panel)->AddComponent<Demo_Close>();
+    panel->Find("Close")->SendMessage("OnClick");
+    EXPECT_FALSE(panel->activeSelf());
+    EXPECT_TRUE(panel->Find("Close")->activeSelf());
+}
+
+TEST_F(DeveloperScenesTest, PanelColliderShowsWhileAnotherChildIsOnByItsOwnSetting) {
+    SceneObject* holder = SceneObject::New("Holder");
+    SceneObject* collider = SceneObject::New("Collider", holder);
+    SceneObject* a = SceneObject::New("PanelA", holder);
+    SceneObject* b = SceneObject::New("PanelB", holder);
+    b->SetActive(false);
+    holder->AddComponent<Demo_PanelCollider>();
+    EXPECT_FALSE(collider->activeSelf()) << "hidden on creation";
+    Step();
+    EXPECT_TRUE(collider->activeSelf());
+    a->SetActive(false);
+    Step();
+    EXPECT_FALSE(collider->activeSelf());
+    SceneObject::New("Inner", collider);  // the collider's own children do not count
+    Step();
+    EXPECT_FALSE(collider->activeSelf());
+    b->SetActive(true);
+    Step();
+    EXPECT_TRUE(collider->activeSelf());
+}
+
+}  // namespace
+}  // namespace hexfeast::testing
