@@ -50,18 +50,24 @@ INSTANTIATE_TEST_SUITE_P(Toasts, ToastPlacementTest, ::testing::ValuesIn(kToastC
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(PopupTest, ToastSlidesInByItsPresetAndClosesInTheFrameItsTimeRunsOut) {
-    auto* toast = M().Add<NotificationPopup>();
+    // Weak: the toast is gone once its close has played.
+    engine::Ref<NotificationPopup> toast = M().Add<NotificationPopup>();
     toast->SetContent("Saved", 3.f);
     EXPECT_EQ(toast->m_content->text(), "Saved");
-    // 0.5 s frames: 3 s are used up in the sixth frame.
     Step(1, 0.5f);
     EXPECT_EQ(toast->gameObject()->transform().localPosition().y, 640.f + 60.f - 150.f);
     Step(4, 0.5f);
-    EXPECT_FALSE(toast->isClosing());
     EXPECT_FLOAT_EQ(toast->m_autoCloseTime, 0.5f);
-    Step(1, 0.5f);
+    // Shorter frames than the 0.2 s close, so the closing toast is still there to look at.
+    Step(1, 0.375f);
+    ASSERT_TRUE(toast);
+    EXPECT_FALSE(toast->isClosing());
+    Step(1, 0.125f);  // the frame whose elapsed time reaches what is left
+    ASSERT_TRUE(toast);
     EXPECT_TRUE(toast->isClosing());
     EXPECT_EQ(toast->m_autoCloseTime, 0.f);
+    Wait(0.3f);
+    EXPECT_FALSE(toast);
 }
 
 TEST_F(PopupTest, ToastWithoutTimeStaysAndItsBoardClickClosesItOnlyWhenAllowed) {
@@ -81,13 +87,19 @@ TEST_F(PopupTest, ToastWithoutTimeStaysAndItsBoardClickClosesItOnlyWhenAllowed) 
 }
 
 TEST_F(PopupTest, DebugTextClosesItselfLikeAToast) {
-    auto* debug = M().Add<DebugPopup>();
+    // Weak: the popup is gone once its 0.2 s close has played.
+    engine::Ref<DebugPopup> debug = M().Add<DebugPopup>();
     debug->SetContent("fps 60", 1.f);
     EXPECT_EQ(debug->m_content->text(), "fps 60");
     Step(1, 0.5f);
+    Step(1, 0.375f);
+    ASSERT_TRUE(debug);
     EXPECT_FALSE(debug->isClosing());
-    Step(1, 0.5f);
+    Step(1, 0.125f);  // the frame whose elapsed time reaches what is left
+    ASSERT_TRUE(debug);
     EXPECT_TRUE(debug->isClosing());
+    Wait(0.3f);
+    EXPECT_FALSE(debug) << "destroyed after its close";
 }
 
 TEST_F(PopupTest, LoadingDotsStepEveryHalfSecondAndRestartOnTheShownTextWhenReenabled) {
