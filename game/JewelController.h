@@ -38,6 +38,13 @@ class JewelController : public engine::Component {
     static constexpr const char* kScoreLabelPath = "Prefabs/JewelGame/JewelScoreLabel";
     static constexpr const char* kUiGamePanelTag = "UiGamePanel";
 
+    // Sounds the round plays through the sound controller.
+    static constexpr const char* kCrushNormalSfx = "Sound/sfx/fx_crush_normal";
+    static constexpr const char* kCrushBombSfx = "Sound/sfx/fx_crush_bomb";
+    static constexpr const char* kFeverVoice = "Sound/vo/VO_fever";
+    static constexpr const char* kNormalBgm = "Sound/bgm/ingame_normal_2";
+    static constexpr const char* kFeverBgm = "Sound/bgm/ingame_fever";
+
     static constexpr const char* GAME_COMBO_UPDATE_NOTIFICATION = "GAME_COMBO_UPDATE_NOTIFICATION";
     static constexpr const char* GAME_SCORE_UPDATE_NOTIFICATION = "GAME_SCORE_UPDATE_NOTIFICATION";
     static constexpr const char* GAME_COIN_UPDATE_NOTIFICATION = "GAME_COIN_UPDATE_NOTIFICATION";

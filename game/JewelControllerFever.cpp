@@ -4,6 +4,7 @@
 #include "engine/core/Time.h"
 #include "engine/tween/Tweener.h"
 #include "frame/NotificationCenter.h"
+#include "frame/SoundController.h"
 #include "game/JewelController.h"
 
 namespace hexfeast {
@@ -33,7 +34,12 @@ void JewelController::AddFeverEnergy(int n) {
     m_feverEnergy = m_feverEnergyMax;
     m_startTime += m_feverTimeBonus;
     m_isFever = true;
-    // The fever music and voice belong to the sound controller, which is not part of this build.
+    if (SoundController* sound = SoundController::Instance()) {
+        // The normal music picks up here again when the fever ends.
+        m_normalBgmTime = sound->getCurrentBgmTime();
+        sound->playBgm(kFeverBgm, 0.f);
+        sound->playSfx(kFeverVoice);
+    }
     NotificationCenter::defaultCenter().PostNotification(this, FEVER_START_NOTIFICATION);
     auto drain = engine::Tween::To<float>([this] { return static_cast<float>(m_feverEnergyMax); },
                                           [this](float v) { m_feverEnergy = static_cast<int>(v); }, 0.f,
@@ -47,6 +53,7 @@ void JewelController::OnFeverEnd() {
     m_feverEnergy = 0;
     m_isFever = false;
     m_feverTween.reset();
+    if (SoundController* sound = SoundController::Instance()) sound->playBgm(kNormalBgm, m_normalBgmTime);
     NotificationCenter::defaultCenter().PostNotification(this, FEVER_END_NOTIFICATION);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/Value.h"
 #include "frame/NotificationCenter.h"
+#include "frame/SoundController.h"
 #include "game/JewelController.h"
 
 namespace hexfeast {
@@ -88,8 +89,9 @@ void JewelController::OnSwipeExplodeFinish(const Notification& n) {
     m_coin += coins;
     if (last) last->showScoreNumberLabel(score);
     PostTotals(true);
-    // Crush sounds and the tutorial's step progression belong to the sound controller and the
-    // scripted round, which are not part of this build.
+    if (SoundController* sound = SoundController::Instance())
+        sound->playSfx(swipe->HasBomb() ? kCrushBombSfx : kCrushNormalSfx);
+    // The tutorial's step progression belongs to the scripted round, which is not part of this build.
 }
 
 void JewelController::OnBombExplode(const Notification& n) {

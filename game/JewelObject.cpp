@@ -8,6 +8,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "frame/NotificationCenter.h"
+#include "frame/SoundController.h"
 #include "frame/Utilities.h"
 #include "game/GameRandom.h"
 
@@ -167,7 +168,7 @@ void JewelObject::setJewelState(JewelState state) {
             Show(m_selectEffect.get(), true);
             Show(m_comboDot.get(), true);
             PopIn(gameObject());
-            // The pick sound belongs to the sound controller, which plays it where one exists.
+            if (SoundController* sound = SoundController::Instance()) sound->playSfx(kPickSfx);
             break;
         case JewelState::Disappearing:
         case JewelState::Combo:

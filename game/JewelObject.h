@@ -39,6 +39,7 @@ class JewelObject : public engine::Component {
     static constexpr const char* TIME_JEWEL_EXPLODE_NOTIFICATION = "TIME_JEWEL_EXPLODE_NOTIFICATION";
     static constexpr const char* TURNON_NEARBY_PROMPT_NOTIFICATION = "TURNON_NEARBY_PROMPT_NOTIFICATION";
     static constexpr const char* TURNOFF_NEARBY_PROMPT_NOTIFICATION = "TURNOFF_NEARBY_PROMPT_NOTIFICATION";
+    static constexpr const char* kPickSfx = "Sound/sfx/fx_jewelPick";
     static constexpr float kRegenDelay = 0.3f;
     // Percent of plain refills that take a neighbour's colour.
     static constexpr int kRegenNearPercent = 30;
