@@ -100,6 +100,7 @@ std::unique_ptr<SceneObject> Workbench() {
     list->items = {"ClassicPopup", "ConfirmPopup",      "YesNoPopup",
                    "LoadingPopup", "NotificationPopup", "DebugPopup"};
     list->position = engine::UIPopupList::Position::Above;
+    list->textColor = PT::kInk;
     list->textLabel = PT::AddLabel(kind, "Label", "", 30, 420, 60, 4, Color::White());
     list->setValue(list->items.front());
     list->onChange.push_back(engine::Callback<>(tester, &PopupManagerTesterWithVar::SetCurrentSelection));
