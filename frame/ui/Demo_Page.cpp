@@ -1,6 +1,7 @@
 #include "frame/ui/Demo_Page.h"
 
 #include "engine/core/SceneObject.h"
+#include "frame/ui/UiUtilities.h"
 
 namespace hexfeast {
 
@@ -9,13 +10,7 @@ Demo_Page::Demo_Page() {
 }
 
 void Demo_Page::OnClick() {
-    engine::SceneObject* page = gameObject()->parent();
-    if (!page) return;
-    page->SetActive(false);
-    engine::SceneObject* holder = page->parent();
-    if (!holder) return;
-    const size_t next = page->GetSiblingIndex() + 1;
-    if (next < holder->childCount()) holder->GetChild(next)->SetActive(true);
+    UiUtilities::HideAndShowNextSibling(gameObject()->parent());
 }
 
 }  // namespace hexfeast

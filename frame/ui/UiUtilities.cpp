@@ -11,6 +11,10 @@ void UiUtilities::Disable(engine::SceneObject* target) {
 }
 
 void UiUtilities::DemoUI(engine::SceneObject* target) {
+    HideAndShowNextSibling(target);
+}
+
+void UiUtilities::HideAndShowNextSibling(engine::SceneObject* target) {
     if (!target) return;
     target->SetActive(false);
     engine::SceneObject* parent = target->parent();

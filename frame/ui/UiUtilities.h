@@ -11,6 +11,8 @@ class UiUtilities : public engine::Component {
     void Enable(engine::SceneObject* target);
     void Disable(engine::SceneObject* target);
     void DemoUI(engine::SceneObject* target);
+    // The sibling pager behind DemoUI, for other page-turning controls.
+    static void HideAndShowNextSibling(engine::SceneObject* target);
 };
 
 }  // namespace hexfeast
