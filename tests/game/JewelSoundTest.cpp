@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Resources.h"
 #include "frame/SoundController.h"
@@ -165,6 +166,20 @@ TEST_F(BoardSoundTest, WithoutASoundControllerTheRoundRunsSilently) {
     ASSERT_TRUE(E().RunUntil([&] { return !controller->isFever(); }, 60 * 11));
     EXPECT_EQ(log.count[JewelController::FEVER_END_NOTIFICATION], 1);
     EXPECT_EQ(SoundController::Instance(), nullptr);
+}
+
+TEST(BoardSoundClips, EverySoundTheBoardPlaysShipsAsAClip) {
+    engine::Audio::UseHeadlessBackend();
+    const fs::path savedRoot = engine::Resources::root();
+    engine::Resources::SetRoot(fs::path(HEXFEAST_SOURCE_DIR) / "assets" / "Resources");
+    for (const char* path :
+         {JewelObject::kPickSfx, JewelController::kCrushNormalSfx, JewelController::kCrushBombSfx,
+          JewelController::kFeverVoice, JewelController::kNormalBgm, JewelController::kFeverBgm}) {
+        engine::AudioClipPtr clip = engine::AudioClip::Load(path);
+        ASSERT_NE(clip, nullptr) << path;
+        EXPECT_GT(clip->length(), 0.05) << path;
+    }
+    engine::Resources::SetRoot(savedRoot);
 }
 
 }  // namespace
