@@ -33,11 +33,13 @@ void Audio::Install() {
     // Input is the first stage, after the clock has moved: a voice started in frame N reads
     // N+1's delta at N+1, as every other game-time reader does.
     Engine::Get().AddStageHook(FrameStage::Input, [] { S().backend->Step(Time::deltaTime()); });
-    Resources::RegisterLoader(".wav", AudioClip::Kind, [](const std::filesystem::path& file) -> AssetPtr {
-        // The back end reads (and keeps) the file now; one it cannot read is no clip at all.
+    // The back end reads (and keeps) the file now; one it cannot read is no clip at all.
+    const auto loadClip = [](const std::filesystem::path& file) -> AssetPtr {
         if (S().backend->LoadClip(file.string()) == kNoAudioClip) return nullptr;
         return std::make_shared<AudioClip>(file.string());
-    });
+    };
+    Resources::RegisterLoader(".wav", AudioClip::Kind, loadClip);
+    Resources::RegisterLoader(".ogg", AudioClip::Kind, loadClip);
 }
 
 IAudioBackend& Audio::backend() {

@@ -1,8 +1,8 @@
 #pragma once
-// An audio clip resource: a sound file under the resource folder, loaded by path
-// ("Sound/sfx/btn_all" finds Sound/sfx/btn_all.wav). Its name is the file's stem. The clip
-// names its file; the back end in use holds the samples, so a clip stays valid when the back end
-// is chosen after it was loaded. Only WAV files are read (no OGG decoder is built in).
+// An audio clip resource: a WAV or Ogg Vorbis file under the resource folder, loaded by path
+// ("Sound/sfx/btn_all" finds Sound/sfx/btn_all.wav or .ogg). Its name is the file's stem. The
+// clip names its file; the back end in use holds the samples, so a clip stays valid when the
+// back end is chosen after it was loaded.
 #include <memory>
 #include <string>
 

@@ -5,7 +5,7 @@ namespace engine {
 AudioClipHandle MixingAudioBackend::LoadClip(const std::string& path) {
     auto it = byPath_.find(path);
     if (it != byPath_.end()) return it->second;
-    std::shared_ptr<const AudioClipData> clip = AudioClipData::LoadWav(path, mixRate_);
+    std::shared_ptr<const AudioClipData> clip = AudioClipData::Load(path, mixRate_);
     AudioClipHandle handle = kNoAudioClip;
     if (clip) {
         clips_.push_back(std::move(clip));

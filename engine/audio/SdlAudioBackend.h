@@ -1,5 +1,5 @@
 #pragma once
-// Audio through an SDL2 device: WAV clips converted to stereo float at the device rate and
+// Audio through an SDL2 device: WAV and Ogg Vorbis clips converted to stereo float at the device rate and
 // mixed in software (per-voice volume and loop) on SDL's audio thread. Time runs on the
 // device, so Step does nothing.
 #include <SDL.h>

@@ -1,5 +1,5 @@
 #pragma once
-// WAV files written by the audio tests, under the build tree.
+// Files written by the audio tests, under the build tree.
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -9,14 +9,19 @@
 
 namespace audiotest {
 
-// 16-bit PCM of `seconds` of a constant level at `rate` with `channels` channels.
-inline std::string WriteWav(const std::string& name, int rate, int channels, double seconds,
-                            int16_t level = 8000) {
-    // One folder per process: CTest runs the tests of a program in parallel processes.
+// The folder the audio tests write into. One folder per process: CTest runs the tests of a
+// program in parallel processes.
+inline std::filesystem::path Folder() {
     std::filesystem::path dir =
         std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "audio" / std::to_string(::getpid());
     std::filesystem::create_directories(dir);
-    std::string path = (dir / name).string();
+    return dir;
+}
+
+// 16-bit PCM of `seconds` of a constant level at `rate` with `channels` channels.
+inline std::string WriteWav(const std::string& name, int rate, int channels, double seconds,
+                            int16_t level = 8000) {
+    std::string path = (Folder() / name).string();
     uint32_t frames = static_cast<uint32_t>(seconds * rate + 0.5);
     uint32_t dataBytes = frames * channels * 2;
     std::ofstream out(path, std::ios::binary);
