@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <thread>
 
-#include "AudioTestFiles.h"
+#include "OggTestFiles.h"
 
 using namespace engine;
 
@@ -37,4 +37,23 @@ TEST(SdlAudioBackendTest, PlaysAWavToItsEndOnTheDeviceClock) {
     EXPECT_LT(audio->Time(2), 0.25);
     audio->Stop(2);
     EXPECT_FALSE(audio->IsPlaying(2));
+}
+
+TEST(SdlAudioBackendTest, PlaysAnOggToItsEndOnTheDeviceClock) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    std::string error;
+    auto audio = SdlAudioBackend::Open(&error);
+    ASSERT_TRUE(audio) << error;
+    AudioClipHandle clip =
+        audio->LoadClip(audiotest::WriteOgg("sdl-tenth.ogg", {.rate = 22050, .channels = 2, .seconds = 0.1}));
+    ASSERT_NE(clip, kNoAudioClip);
+    EXPECT_NEAR(audio->ClipLength(clip), 0.1, 1e-9);
+    audio->Play(1, clip, false, 1.f);
+    EXPECT_TRUE(audio->IsPlaying(1));
+    auto start = std::chrono::steady_clock::now();
+    while (audio->IsPlaying(1) && std::chrono::steady_clock::now() - start < std::chrono::seconds(3)) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    EXPECT_TRUE(audio->HasEnded(1));
+    EXPECT_GT(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count(), 0.05);
 }
