@@ -25,12 +25,14 @@ struct Tone {
     int packetsPerPage = 0;  // 0: pages as libogg fills them (about 4 KB); small values give many pages
 };
 
+inline void AppendPage(std::vector<uint8_t>& bytes, const ogg_page& page) {
+    bytes.insert(bytes.end(), page.header, page.header + page.header_len);
+    bytes.insert(bytes.end(), page.body, page.body + page.body_len);
+}
+
 inline std::vector<uint8_t> EncodeOgg(const Tone& tone, int serial = 1) {
     std::vector<uint8_t> bytes;
-    auto put = [&](const ogg_page& page) {
-        bytes.insert(bytes.end(), page.header, page.header + page.header_len);
-        bytes.insert(bytes.end(), page.body, page.body + page.body_len);
-    };
+    auto put = [&](const ogg_page& page) { AppendPage(bytes, page); };
     vorbis_info info;
     vorbis_info_init(&info);
     if (vorbis_encode_init_vbr(&info, tone.channels, tone.rate, 0.4f) != 0) {

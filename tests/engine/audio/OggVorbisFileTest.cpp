@@ -111,10 +111,7 @@ Bytes ForeignOggStream() {
     ogg_stream_packetin(&stream, &packet);
     Bytes bytes;
     ogg_page page;
-    while (ogg_stream_flush(&stream, &page) != 0) {
-        bytes.insert(bytes.end(), page.header, page.header + page.header_len);
-        bytes.insert(bytes.end(), page.body, page.body + page.body_len);
-    }
+    while (ogg_stream_flush(&stream, &page) != 0) audiotest::AppendPage(bytes, page);
     ogg_stream_clear(&stream);
     return bytes;
 }
