@@ -265,6 +265,7 @@ void Engine::Quit() {
 }
 
 void Engine::Register(Component* c) {
+    ++worldGeneration_;
     c->registryIndex_ = registry_.size();
     registry_.push_back(c);
 }

@@ -61,6 +61,10 @@ class Engine {
     // Keeps a destroyed object's memory until the frame ends, so code running inside it is safe.
     void Bury(std::unique_ptr<Object> object);
     size_t componentCount() const;
+    // Grows whenever a component is created or an object enters or moves within a scene, so a
+    // failed search (Manager<T>) is repeated only when something new could be found.
+    uint64_t worldGeneration() const { return worldGeneration_; }
+    void BumpWorldGeneration() { ++worldGeneration_; }
 
     // Delayed message calls (Component::Invoke).
     struct Invocation {
@@ -104,6 +108,7 @@ class Engine {
     std::vector<Invocation> invocations_;
     bool paused_ = false;
     bool quitRequested_ = false;
+    uint64_t worldGeneration_ = 1;
 };
 
 // Shortcuts used throughout the game.

@@ -12,11 +12,15 @@ namespace engine {
 template <typename T>
 class Manager {
   public:
-    // The living instance, or null when there is none in the loaded scenes.
+    // The living instance, or null when there is none in the loaded scenes. A miss is remembered
+    // until a component is created or an object is attached somewhere, so asking often is cheap.
     static T* Find() {
         if (T* t = cached().get()) return t;
+        const uint64_t generation = Engine::Get().worldGeneration();
+        if (missedAt() == generation) return nullptr;
         T* found = FindObjectOfType<T>(true);
         cached() = Ref<T>(found);
+        missedAt() = found ? 0 : generation;
         return found;
     }
     static T* GetOrCreate(const std::string& objectName) {
@@ -28,15 +32,23 @@ class Manager {
         return t;
     }
     // Called by the manager when it is created, so later look-ups need no search.
-    static void Remember(T* instance) { cached() = Ref<T>(instance); }
+    static void Remember(T* instance) {
+        cached() = Ref<T>(instance);
+        missedAt() = 0;
+    }
     static void Forget(T* instance) {
         if (cached().get() == instance) cached().reset();
+        missedAt() = 0;
     }
 
   private:
     static Ref<T>& cached() {
         static Ref<T> ref;
         return ref;
+    }
+    static uint64_t& missedAt() {
+        static uint64_t generation = 0;
+        return generation;
     }
 };
 

@@ -107,6 +107,7 @@ void SceneManager::Activate(const std::string& name, bool additive) {
     building_ = previousBuilding;
     if (!additive || !active_) active_ = raw;
     raw->loaded_ = true;
+    Engine::Get().BumpWorldGeneration();  // its objects are findable from now on
     for (auto* root : raw->roots()) root->RefreshActive();
     sceneLoaded.Invoke(name);
 }

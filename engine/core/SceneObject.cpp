@@ -69,6 +69,7 @@ std::unique_ptr<SceneObject> SceneObject::DetachFromParent() {
 }
 
 void SceneObject::SetSceneRecursive(Scene* scene) {
+    Engine::Get().BumpWorldGeneration();
     scene_ = scene;
     for (auto& c : children_) c->SetSceneRecursive(scene);
 }

@@ -277,6 +277,29 @@ TEST_F(LifecycleTest, CrossSceneManagerIsFoundOnceAndSurvivesSceneLoads) {
     EXPECT_EQ(Manager<TestManager>::Find(), nullptr);
 }
 
+TEST_F(LifecycleTest, ManagerMissIsRememberedUntilSomethingNewCouldBeFound) {
+    EXPECT_EQ(Manager<TestManager>::Find(), nullptr);
+    EXPECT_EQ(Manager<TestManager>::Find(), nullptr);
+    // Each way a manager can appear: added to a live object, attached with a built tree, a scene load.
+    SceneObject* holder = SceneObject::New("Holder");
+    auto* added = holder->AddComponent<TestManager>();
+    EXPECT_EQ(Manager<TestManager>::Find(), added);
+    DestroyImmediate(holder);
+    EXPECT_EQ(Manager<TestManager>::Find(), nullptr);
+    auto tree = SceneObject::Create("Built");
+    auto* built = tree->AddComponent<TestManager>();
+    EXPECT_EQ(Manager<TestManager>::Find(), nullptr) << "a detached tree is not in the scenes";
+    E().scenes().activeScene()->AddRoot(std::move(tree));
+    EXPECT_EQ(Manager<TestManager>::Find(), built);
+    DestroyImmediate(built->gameObject());
+    E().scenes().RegisterScene(
+        "WithManager", [](Scene& s) { s.AddRoot(SceneObject::Create("M"))->AddComponent<TestManager>(); });
+    EXPECT_EQ(Manager<TestManager>::Find(), nullptr);
+    E().scenes().LoadScene("WithManager");
+    Step(1);
+    EXPECT_NE(Manager<TestManager>::Find(), nullptr);
+}
+
 TEST_F(LifecycleTest, MissingResourceIsAnAbsenceNotACrash) {
     EXPECT_EQ(Resources::Load("No/Such/Thing"), nullptr);
     EXPECT_EQ(Instantiate(Resources::Load<Prefab>("No/Such/Thing")), nullptr);
