@@ -198,7 +198,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex.texture, c.a);
             SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                          static_cast<int>(std::lround(src.width)), static_cast<int>(std::lround(src.height))};
+                          static_cast<int>(std::lround(src.width)),
+                          static_cast<int>(std::lround(src.height))};
             SDL_FRect to{topLeft.x, topLeft.y, quad.size.x, quad.size.y};
             SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
             return;
