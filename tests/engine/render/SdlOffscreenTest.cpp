@@ -309,7 +309,7 @@ struct LeakCheckPause {
 TEST(SdlWindowTest, DrawsAtTheLogicalSizeAndCapturesRealPixels) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     // The system's video-driver libraries keep allocations past their unloading; they are not ours.
-    LeakCheckPause pause;
+    [[maybe_unused]] LeakCheckPause pause;
     std::string error;
     auto window = SdlRenderer::CreateWindowed("test", 400, 200, 200, 100, &error);
     ASSERT_TRUE(window) << error;
