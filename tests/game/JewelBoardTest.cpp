@@ -35,7 +35,9 @@ TEST_F(BoardTest, NeighboursOfEveryCellAreSymmetricBoundedAndEquallyFarApart) {
             }
             // Interior cells have six; edges and corners fewer, never fewer than two.
             EXPECT_GE(onBoard, 2);
-            if (x > 0 && x < 6 && y > 0 && y < 5) EXPECT_EQ(onBoard, 6);
+            if (x > 0 && x < 6 && y > 0 && y < 5) {
+                EXPECT_EQ(onBoard, 6);
+            }
         }
 }
 

@@ -42,7 +42,9 @@ TEST_P(TouchScript, DragBackTrackAndLift) {
     EXPECT_EQ(controller->currentSwipe(), nullptr);
     if (c.exploded == 0)
         for (const Cell& cell : c.path)
-            if (cell != kOff) EXPECT_EQ(J(cell)->getState(), JewelState::Normal);
+            if (cell != kOff) {
+                EXPECT_EQ(J(cell)->getState(), JewelState::Normal);
+            }
 }
 
 INSTANTIATE_TEST_SUITE_P(
