@@ -15,9 +15,7 @@ constexpr float DefaultVolume = 0.5f;
 }  // namespace
 
 SoundController* SoundController::Instance() {
-    SoundController* found = engine::Manager<SoundController>::Find();
-    if (found) engine::DontDestroyOnLoad(found->gameObject());
-    return found;
+    return engine::Manager<SoundController>::FindSurviving();
 }
 
 void SoundController::Awake() {

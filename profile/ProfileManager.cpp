@@ -50,9 +50,7 @@ std::optional<nlohmann::ordered_json> ReadFile(const CipherUtil& cipher, const s
 }  // namespace
 
 ProfileManager* ProfileManager::instance() {
-    ProfileManager* found = engine::Manager<ProfileManager>::Find();
-    if (found) engine::DontDestroyOnLoad(found->gameObject());
-    return found;
+    return engine::Manager<ProfileManager>::FindSurviving();
 }
 
 void ProfileManager::Awake() {

@@ -143,7 +143,13 @@ int Engine::AddStageHook(FrameStage stage, std::function<void()> hook) {
 }
 
 void Engine::RemoveStageHook(int id) {
-    std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+    if (hookDepth_ == 0) {
+        std::erase_if(hooks_, [id](const Hook& h) { return h.id == id; });
+        return;
+    }
+    // The hook may be the one running: mark it, its function is destroyed after the run.
+    for (auto& h : hooks_)
+        if (h.id == id) h.removed = true;
 }
 
 void Engine::AddResetListener(std::function<void()> listener) {
@@ -151,9 +157,12 @@ void Engine::AddResetListener(std::function<void()> listener) {
 }
 
 void Engine::RunHooks(FrameStage stage) {
-    auto snapshot = hooks_;
-    for (auto& h : snapshot)
-        if (h.stage == stage) h.fn();
+    // Hooks added during the run wait for the next one.
+    const size_t count = hooks_.size();
+    ++hookDepth_;
+    for (size_t i = 0; i < count; ++i)
+        if (hooks_[i].stage == stage && !hooks_[i].removed) hooks_[i].fn();
+    if (--hookDepth_ == 0) std::erase_if(hooks_, [](const Hook& h) { return h.removed; });
 }
 
 void Engine::Destroy(Object* object, float delay) {
@@ -290,11 +299,6 @@ void Engine::Compact() {
     }
     registry_.resize(w);
     registryDirty_ = false;
-}
-
-size_t Engine::componentCount() const {
-    return static_cast<size_t>(
-        std::count_if(registry_.begin(), registry_.end(), [](Component* c) { return c; }));
 }
 
 void Engine::Bury(std::unique_ptr<Object> object) {

@@ -5,6 +5,7 @@
 //   -> LateUpdate -> draw (stage hooks) -> end-of-frame task waits -> deferred destroys
 //   -> scene loads and unloads complete.
 // Headless runs and tests drive the loop with Step(dt) on a virtual clock.
+#include <deque>
 #include <functional>
 #include <memory>
 #include <string>
@@ -60,7 +61,6 @@ class Engine {
     void QueueStart(Component* c);
     // Keeps a destroyed object's memory until the frame ends, so code running inside it is safe.
     void Bury(std::unique_ptr<Object> object);
-    size_t componentCount() const;
     // Grows whenever a component is created or an object enters or moves within a scene, so a
     // failed search (Manager<T>) is repeated only when something new could be found.
     uint64_t worldGeneration() const { return worldGeneration_; }
@@ -101,8 +101,12 @@ class Engine {
         int id;
         FrameStage stage;
         std::function<void()> fn;
+        bool removed = false;
     };
-    std::vector<Hook> hooks_;
+    // A deque keeps the running hook in place when a hook adds another; hooks removed while hooks
+    // run are marked and dropped once the outermost run ends.
+    std::deque<Hook> hooks_;
+    int hookDepth_ = 0;
     int nextHookId_ = 1;
     std::vector<std::function<void()>> resetListeners_;
     std::vector<Invocation> invocations_;

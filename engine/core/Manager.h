@@ -23,6 +23,12 @@ class Manager {
         missedAt() = found ? 0 : generation;
         return found;
     }
+    // Find, and keep the found manager's object across scene loads.
+    static T* FindSurviving() {
+        T* t = Find();
+        if (t) DontDestroyOnLoad(t->gameObject());
+        return t;
+    }
     static T* GetOrCreate(const std::string& objectName) {
         if (T* t = Find()) return t;
         SceneObject* o = SceneObject::New(objectName);

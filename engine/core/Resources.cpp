@@ -135,9 +135,6 @@ void Resources::SetRoot(const std::filesystem::path& root) {
 const std::filesystem::path& Resources::root() {
     return R().root;
 }
-bool Resources::Exists(const std::string& path) {
-    return Load(path) != nullptr;
-}
 
 namespace {
 SceneObject* Attach(std::unique_ptr<SceneObject> tree, SceneObject* parent) {

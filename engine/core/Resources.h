@@ -82,7 +82,6 @@ class Resources {
 
     static void SetRoot(const std::filesystem::path& root);
     static const std::filesystem::path& root();
-    static bool Exists(const std::string& path);
 };
 
 // Builds a copy of a template, named "<root name>(Clone)", under the parent or as a root of the

@@ -7,16 +7,11 @@
 
 namespace engine {
 namespace {
-TaskRecord* gCurrent = nullptr;
 constexpr double kTimeEpsilon = 1e-9;
 }  // namespace
 
 TaskScheduler::~TaskScheduler() {
     Clear();
-}
-
-TaskRecord* TaskScheduler::Current() {
-    return gCurrent;
 }
 
 Coroutine TaskScheduler::Start(Component* owner, Task task, std::string name) {
@@ -38,12 +33,9 @@ Coroutine TaskScheduler::Start(Component* owner, Task task, std::string name) {
 void TaskScheduler::Resume(TaskRecord& r) {
     r.running = true;
     r.wait = WaitKind::None;
-    TaskRecord* previous = gCurrent;
-    gCurrent = &r;
     ++depth_;
     r.current.resume();
     --depth_;
-    gCurrent = previous;
     r.running = false;
     if (r.root.done()) r.stopped = true;
 }

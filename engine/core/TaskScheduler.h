@@ -44,9 +44,6 @@ class TaskScheduler {
     void ResumeEndOfFrame();
     void Clear();
 
-    // The task now executing (for the waits to record what they wait for).
-    static TaskRecord* Current();
-
   private:
     void Resume(TaskRecord& r);
     void Collect();

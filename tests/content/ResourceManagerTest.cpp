@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "frame/NotificationCenter.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestFolder.h"
 
 using namespace hexfeast;
 using namespace engine;
@@ -20,7 +21,7 @@ class ResourceManagerTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        dir = fs::temp_directory_path() / ("hexfeast-rm-" + std::to_string(::getpid()));
+        dir = hexfeast::testing::ProcessFolder("rm");
         fs::create_directories(dir / "Data");
         std::ofstream(dir / "Data" / "a.txt") << "A";
         std::ofstream(dir / "Data" / "b.txt") << "B";

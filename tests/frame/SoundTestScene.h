@@ -16,6 +16,7 @@
 #include "frame/SoundController.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestFolder.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 
 namespace hexfeast::testing {
@@ -27,7 +28,7 @@ class SoundTestScene : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
         engine::Audio::UseHeadlessBackend();
         namespace fs = std::filesystem;
-        dataFolder = fs::temp_directory_path() / ("hexfeast-sound-" + std::to_string(::getpid()));
+        dataFolder = hexfeast::testing::ProcessFolder("sound");
         fs::create_directories(dataFolder);
         engine::DataFolder::SetOverride(dataFolder);
         engine::Config::Instance().Set("cipher.key", "0123456789abcdef");

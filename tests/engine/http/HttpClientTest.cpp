@@ -17,6 +17,7 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/http/UrlPolicy.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestFolder.h"
 
 namespace engine {
 namespace {
@@ -208,7 +209,7 @@ class HttpsTest : public HttpClientTest {
   protected:
     void SetUp() override {
         HttpClientTest::SetUp();
-        dir = std::filesystem::temp_directory_path() / ("hexfeast-https-" + std::to_string(::getpid()));
+        dir = hexfeast::testing::ProcessFolder("https");
         std::filesystem::create_directories(dir);
         const std::string cmd =
             "openssl req -x509 -newkey rsa:2048 -nodes -days 1 -subj /CN=127.0.0.1 "

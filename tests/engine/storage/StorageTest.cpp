@@ -7,6 +7,7 @@
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "tests/TestFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -16,7 +17,7 @@ namespace {
 class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() / ("hexfeast-storage-" + std::to_string(::getpid()));
+        dir = hexfeast::testing::ProcessFolder("storage");
         fs::remove_all(dir);
         DataFolder::SetOverride(dir);
         StoredSettings::Reload();

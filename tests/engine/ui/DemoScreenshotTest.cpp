@@ -10,6 +10,7 @@
 #include <string>
 
 #include "app/DemoScene.h"
+#include "tests/TestFolder.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -27,8 +28,7 @@ class DemoScreenshotTest : public ::testing::Test {
         const std::filesystem::path exe = std::filesystem::path(HEXFEAST_BINARY_DIR) / "app" / "hexfeast";
         ASSERT_TRUE(std::filesystem::exists(exe)) << "build the hexfeast target first: " << exe;
         // CTest runs each test in its own process, several at once: each gets its own files.
-        const auto dir =
-            std::filesystem::temp_directory_path() / ("hexfeast-demo-" + std::to_string(::getpid()));
+        const auto dir = hexfeast::testing::ProcessFolder("demo");
         std::filesystem::create_directories(dir);
         const auto out = dir / "screenshot.png";
         std::filesystem::remove(out);
