@@ -1,5 +1,7 @@
 #include "net/ProtocolJson.h"
 
+#include "engine/storage/BoundedJson.h"
+
 namespace hexfeast {
 
 std::string ProtocolJson::Write(const nlohmann::ordered_json& value) {
@@ -7,9 +9,7 @@ std::string ProtocolJson::Write(const nlohmann::ordered_json& value) {
 }
 
 std::optional<nlohmann::json> ProtocolJson::Parse(std::string_view text) {
-    nlohmann::json value = nlohmann::json::parse(text, nullptr, false);
-    if (value.is_discarded()) return std::nullopt;
-    return value;
+    return engine::BoundedJson::Parse(text);
 }
 
 }  // namespace hexfeast

@@ -12,7 +12,8 @@ namespace hexfeast {
 class ProtocolJson {
   public:
     static std::string Write(const nlohmann::ordered_json& value);
-    // None for text that is not JSON (including invalid UTF-8 inside strings).
+    // None for text that is not JSON (including invalid UTF-8 inside strings) or that is larger or
+    // nested deeper than engine::JsonBounds allows.
     static std::optional<nlohmann::json> Parse(std::string_view text);
 };
 

@@ -1,5 +1,6 @@
 #include "profile/ProfileFile.h"
 
+#include "engine/storage/BoundedJson.h"
 #include "net/ProtocolJson.h"
 
 namespace hexfeast {
@@ -11,9 +12,9 @@ std::string ProfileFile::Encode(const CipherUtil& cipher, const nlohmann::ordere
 std::optional<nlohmann::ordered_json> ProfileFile::Decode(const CipherUtil& cipher, std::string_view bytes) {
     const std::optional<std::string> text = cipher.Decrypt(bytes);
     if (!text) return std::nullopt;
-    // Parsed without exceptions; invalid UTF-8 inside a string is a parse error too.
-    nlohmann::ordered_json table = nlohmann::ordered_json::parse(*text, nullptr, false);
-    if (table.is_discarded() || !table.is_object()) return std::nullopt;
+    // Invalid UTF-8 inside a string is a parse error too.
+    auto table = engine::BoundedJson::ParseOrdered(*text);
+    if (!table || !table->is_object()) return std::nullopt;
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/BoundedJson.h"
 #include "net/CipherUtil.h"
 #include "server/GameService.h"
 #include "server/RequestSchema.h"
@@ -212,20 +213,19 @@ GameServer::Outcome GameServer::Answer(const std::string& path, const std::strin
         return Outcome{200, cipher->Encrypt(Envelope(static_cast<std::int64_t>(status), why, nullptr))};
     };
     if (!plain) return refuse(ServerStatus::BadRequestBody, "the body does not decrypt");
-    const Json request = Json::parse(*plain, nullptr, false);
-    if (request.is_discarded() || !request.is_object()) {
-        return refuse(ServerStatus::BadRequestBody, "the body is not a JSON object");
-    }
+    std::string why = "the body is not a JSON object";
+    const std::optional<Json> request = engine::BoundedJson::ParseOrdered(*plain, &why);
+    if (!request || !request->is_object()) return refuse(ServerStatus::BadRequestBody, why);
     if (options.strict) {
-        if (auto why = RequestSchema::Check(*action, request))
-            return refuse(ServerStatus::RequestMismatch, *why);
+        if (auto mismatch = RequestSchema::Check(*action, *request))
+            return refuse(ServerStatus::RequestMismatch, *mismatch);
     }
 
     ActionReply reply;
     {
         std::lock_guard lock(serviceMutex);
         if (!service) return {503, ""};
-        reply = service->Handle(path, request);
+        reply = service->Handle(path, *request);
     }
     const std::string data = reply.data.dump();
     return {200,

@@ -1,5 +1,6 @@
 // The two shops: game-currency products settled here, and real-money products ordered, checked
 // against the store's receipt and credited once per store order.
+#include "engine/storage/BoundedJson.h"
 #include "server/GameService.h"
 
 namespace hexfeast::server {
@@ -115,7 +116,7 @@ GameService::Json GameService::PaymentVerify(const Json& body) {
     // The store's order id names the payment; the receipt must be for the ordered product.
     std::string storeOrderId;
     if (platform == PlatformGoogle) {
-        const auto purchase = Json::parse(receiptData, nullptr, false);
+        const Json purchase = engine::BoundedJson::ParseOrdered(receiptData).value_or(Json());
         if (signature.empty() || !purchase.is_object() || !purchase.contains("orderId") ||
             !purchase["orderId"].is_string() || !purchase.contains("productId") ||
             purchase["productId"] != order.Text(2)) {

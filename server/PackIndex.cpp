@@ -1,7 +1,9 @@
 #include "server/PackIndex.h"
 
-#include <fstream>
 #include <nlohmann/json.hpp>
+
+#include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace hexfeast::server {
 
@@ -32,14 +34,16 @@ std::optional<PackIndex::Pack> ReadPack(const nlohmann::json& j) {
 PackIndex PackIndex::Load(const std::filesystem::path& platformFolder, std::string* error) {
     PackIndex index;
     const auto file = platformFolder / "index.json";
-    std::ifstream in(file);
-    if (!in) return index;
-    const auto j = nlohmann::json::parse(in, nullptr, false);
+    const auto text = engine::AtomicFile::Read(file);
+    if (!text) return index;
     auto fail = [&](const std::string& why) {
         if (error) *error = file.string() + ": " + why;
         return PackIndex{};
     };
-    if (!j.is_object()) return fail("not a JSON object");
+    std::string why = "not a JSON object";
+    const auto parsed = engine::BoundedJson::Parse(*text, &why);
+    if (!parsed || !parsed->is_object()) return fail(why);
+    const nlohmann::json& j = *parsed;
     if (j.contains("content")) {
         auto pack = ReadPack(j["content"]);
         if (!pack) return fail("bad \"content\" entry");

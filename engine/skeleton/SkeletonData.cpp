@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/Log.h"
+#include "engine/storage/BoundedJson.h"
 
 namespace engine {
 
@@ -34,8 +35,11 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(std::string_view json, std::st
         if (error) *error = why;
         return std::shared_ptr<SkeletonData>();
     };
-    nlohmann::ordered_json doc = nlohmann::ordered_json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
+    std::string why;
+    const auto parsed = BoundedJson::ParseOrdered(json, &why);
+    if (!parsed) return fail(why);
+    const nlohmann::ordered_json& doc = *parsed;
+    if (!doc.is_object()) return fail("not a JSON object");
     auto data = std::make_shared<SkeletonData>();
     try {
         if (doc.contains("skeleton")) {

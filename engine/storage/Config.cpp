@@ -5,6 +5,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 
 #ifndef HEXFEAST_ASSETS_DIR
 #define HEXFEAST_ASSETS_DIR "assets"
@@ -43,12 +44,13 @@ bool Config::LoadFile(const std::filesystem::path& file) {
         Log::Error("configuration '", file.string(), "' cannot be read");
         return false;
     }
-    auto parsed = nlohmann::json::parse(*text, nullptr, false);
-    if (!parsed.is_object()) {
-        Log::Error("configuration '", file.string(), "' is not a JSON object");
+    std::string why = "not a JSON object";
+    auto parsed = BoundedJson::Parse(*text, &why);
+    if (!parsed || !parsed->is_object()) {
+        Log::Error("configuration '", file.string(), "': ", why);
         return false;
     }
-    Merge(values_, parsed);
+    Merge(values_, *parsed);
     return true;
 }
 

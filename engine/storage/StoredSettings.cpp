@@ -1,6 +1,7 @@
 #include "engine/storage/StoredSettings.h"
 
 #include "engine/storage/AtomicFile.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/storage/DataFolder.h"
 
 namespace engine {
@@ -25,9 +26,9 @@ nlohmann::json& StoredSettings::Values() {
         s.loaded = true;
         s.values = nlohmann::json::object();
         if (auto text = AtomicFile::Read(File())) {
-            auto parsed = nlohmann::json::parse(*text, nullptr, false);
-            if (parsed.is_object())
-                s.values = std::move(parsed);
+            auto parsed = BoundedJson::Parse(*text);
+            if (parsed && parsed->is_object())
+                s.values = std::move(*parsed);
             else
                 AtomicFile::KeepAside(File());
         }

@@ -235,6 +235,15 @@ TEST_F(ProfileManagerTest, UnreadableDessertFileIsKeptAside) {
     EXPECT_TRUE(fs::exists(folder / "dessertSave.dat.bad"));
 }
 
+TEST_F(ProfileManagerTest, DeeplyNestedFileIsKeptAsideNotACrash) {
+    fs::create_directories(folder);
+    const std::string deep = "{\"a\":" + std::string(100000, '[') + std::string(100000, ']') + ",\"b\":1}";
+    ASSERT_TRUE(engine::AtomicFile::Write(folder / "playerSave.dat", Cipher().Encrypt(deep)));
+    ProfileManager* p = Start();
+    EXPECT_EQ(p->getPlayerID(), -1);
+    EXPECT_TRUE(fs::exists(folder / "playerSave.dat.bad"));
+}
+
 TEST_F(ProfileManagerTest, TutorialStepIsReportedFirstWhenARecorderIsInstalled) {
     ProfileManager* p = Start();
     p->setTutorialStep(1, true);  // no recorder: nothing to report to
