@@ -21,7 +21,7 @@ void SceneRegistry::RegisterAll() {
     TutorGameDialogPopup::RegisterTemplates();
 }
 
-// Until the title screen exists the game opens the interface demo.
+// INTERIM: the game opens the interface demo; the title screen takes its place as the first scene.
 std::string SceneRegistry::DefaultScene() {
     return DemoScene::kName;
 }

@@ -52,7 +52,7 @@ class NotificationCenter {
     std::unique_ptr<std::map<std::string, NameList>> notifications;
 };
 
-// The debug logger: one routine that takes one value and does nothing in this build.
+// The debug logger: one routine that takes one value and does nothing; no behaviour hangs on its calls.
 class DebugLog {
   public:
     template <typename T>

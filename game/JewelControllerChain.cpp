@@ -8,8 +8,8 @@ namespace hexfeast {
 
 bool JewelController::IsTouchAllowed() const {
     if (m_gameState == GameState::Playing) return true;
-    // The tutorial round takes touches only while no popup is open; the popup stack is not part of
-    // this build yet, so nothing is ever open.
+    // The tutorial round is meant to take touches only while no popup is open (the popup stack has
+    // no topmost popup). INTERIM: that check is not made here; the round's state machine brings it.
     return m_gameState == GameState::Tutorial;
 }
 
@@ -66,7 +66,8 @@ void JewelController::OnPlayerSwipeEnd() {
     if (!IsTouchAllowed() || !m_currentSwipe) return;
     std::shared_ptr<JewelSwipe> swipe = m_currentSwipe;
     if (swipe->GetCount() >= 3) {
-        // The tutorial's expected chains belong to the scripted round, which is not part of this build.
+        // INTERIM: the tutorial's expected chains are not checked; the scripted tutorial round brings
+        // them.
         UpdateCombo(*swipe);
         m_comboJewel = swipe->GetLastJewel();
         m_currentSwipe.reset();

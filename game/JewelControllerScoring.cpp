@@ -91,7 +91,7 @@ void JewelController::OnSwipeExplodeFinish(const Notification& n) {
     PostTotals(true);
     if (SoundController* sound = SoundController::Instance())
         sound->playSfx(swipe->HasBomb() ? kCrushBombSfx : kCrushNormalSfx);
-    // The tutorial's step progression belongs to the scripted round, which is not part of this build.
+    // INTERIM: the tutorial's steps do not advance here; the scripted tutorial round brings them.
 }
 
 void JewelController::OnBombExplode(const Notification& n) {

@@ -50,6 +50,7 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     auto* drag = game->AddComponent<DragManager>();
     drag->m_jewelController = controller;
     drag->m_boardCamera = camera;
+    // INTERIM: goes when the round's state machine starts play.
     game->AddComponent<RoundStarter>()->m_jewelController = controller;
 
     scene.AddRoot(std::move(cameraObject));

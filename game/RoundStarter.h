@@ -1,7 +1,7 @@
 #pragma once
-// Starts play on a fresh board at the scene's first frame. The round's state machine (ready/go,
-// pause, time-up, bonus time and the finish) is not part of this build; until it is, this lets the
-// game scene run on its own.
+// Starts play on a fresh board at the scene's first frame, so the game scene runs on its own.
+// INTERIM: the round's state machine (ready/go, pause, time-up, bonus time and the finish) replaces
+// this component and its use in Prototype2Scene.
 #include "engine/core/Component.h"
 
 namespace hexfeast {
