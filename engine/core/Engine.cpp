@@ -19,6 +19,8 @@ Engine& Engine::Get() {
 
 void Engine::Reset() {
     Engine& e = Get();
+    // Tasks go first, while the objects their frames point into still live. Tasks that teardown
+    // hooks start below belong to objects destroyed later in the same teardown, which stops them.
     e.tasks_.Clear();
     e.scenes_.Clear();
     e.pendingDestroy_.clear();
@@ -26,7 +28,6 @@ void Engine::Reset() {
     e.invocations_.clear();
     e.graveyard_.clear();
     e.scenes_.FreeRetired();
-    e.tasks_.Clear();
     e.Compact();
     e.paused_ = false;
     e.quitRequested_ = false;

@@ -21,6 +21,8 @@ namespace engine {
 class Component;
 class SceneObject;
 class Prefab;
+template <typename T>
+class Manager;
 
 enum class FrameStage { Input, Tweens, Draw };
 
@@ -55,15 +57,24 @@ class Engine {
     bool quitRequested() const { return quitRequested_; }
     int targetFrameRate = -1;
 
+  private:
+    // Bookkeeping of the object tree, called only by the engine core's own classes.
+    friend class Component;
+    friend class SceneObject;
+    friend class SceneManager;
+    template <typename T>
+    friend class Manager;
+
+    // Grows whenever a component is created or an object enters or moves within a scene, so a
+    // failed search (Manager<T>) is repeated only when something new could be found.
+    uint64_t worldGeneration() const { return worldGeneration_; }
+
     // Component registry, in creation order (the order of Update calls).
     void Register(Component* c);
     void Unregister(Component* c);
     void QueueStart(Component* c);
     // Keeps a destroyed object's memory until the frame ends, so code running inside it is safe.
     void Bury(std::unique_ptr<Object> object);
-    // Grows whenever a component is created or an object enters or moves within a scene, so a
-    // failed search (Manager<T>) is repeated only when something new could be found.
-    uint64_t worldGeneration() const { return worldGeneration_; }
     void BumpWorldGeneration() { ++worldGeneration_; }
 
     // Delayed message calls (Component::Invoke).
@@ -76,7 +87,6 @@ class Engine {
     };
     std::vector<Invocation>& invocations() { return invocations_; }
 
-  private:
     Engine();
     void RunStarts();
     void RunInvocations();
