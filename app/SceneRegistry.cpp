@@ -3,9 +3,9 @@
 #include "app/DemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
-#include "frame/TutorGameDialogPopup.h"
-#include "frame/TutorialGamePopup.h"
 #include "frame/ui/PopupDemoScenes.h"
+#include "frame/ui/TutorGameDialogPopup.h"
+#include "frame/ui/TutorialGamePopup.h"
 #include "game/Prototype2Scene.h"
 
 namespace hexfeast {

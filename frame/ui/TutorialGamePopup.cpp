@@ -1,4 +1,4 @@
-#include "frame/TutorialGamePopup.h"
+#include "frame/ui/TutorialGamePopup.h"
 
 #include "engine/core/Engine.h"
 #include "engine/ui/Input.h"

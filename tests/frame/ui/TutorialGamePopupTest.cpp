@@ -5,8 +5,8 @@
 #include "engine/core/Engine.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/ui/Localization.h"
-#include "frame/TutorGameDialogPopup.h"
-#include "frame/TutorialGamePopup.h"
+#include "frame/ui/TutorGameDialogPopup.h"
+#include "frame/ui/TutorialGamePopup.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
 namespace hexfeast::testing {

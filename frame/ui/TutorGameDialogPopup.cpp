@@ -1,9 +1,9 @@
-#include "frame/TutorGameDialogPopup.h"
+#include "frame/ui/TutorGameDialogPopup.h"
 
 #include "frame/NotificationCenter.h"
-#include "frame/TutorialGamePopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
+#include "frame/ui/TutorialGamePopup.h"
 
 namespace hexfeast {
 
