@@ -58,6 +58,10 @@ void ClassicPopup::OnDisable() {
 }
 
 engine::Task ClassicPopup::WaitForCompletion() {
+    // The preset may be enabled after this component in the same activation: only then does it
+    // build (first open) or restart (later opens) the show. Until the next frame there is nothing
+    // of this open to wait on.
+    co_await engine::NextFrame();
     if (TweenComponents* preset = m_tweenComponents.get()) co_await preset->WaitForCompletion();
     ShowTouchBlocker(false);
 }

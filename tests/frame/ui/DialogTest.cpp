@@ -184,6 +184,23 @@ TEST_F(DialogTest, TouchBlockerCoversTheDialogFromTheStartOfItsClose) {
     EXPECT_TRUE(blocker->activeSelf());
 }
 
+// The show animation lasts 0.25 s. At the first open the dialog's preset is built in the same
+// activation that starts the wait; at the second the preset replays what it built.
+TEST_F(DialogTest, TouchBlockerCoversTheDialogWhileItOpensFromTheFirstOpenOn) {
+    auto* dialog = BasePopup::CopyTemplate<ClassicPopup>(BasePopup::LoadTemplate("ClassicPopup"), uiRoot);
+    ASSERT_NE(dialog, nullptr);
+    dialog->m_blockTouchOnOpen = true;
+    engine::SceneObject* blocker = dialog->gameObject()->Find("TouchBlocker");
+    for (int open = 1; open <= 2; ++open) {
+        dialog->Enable();
+        Wait(0.1f);
+        EXPECT_TRUE(blocker->activeSelf()) << "open " << open << ": still opening";
+        Wait(0.25f);
+        EXPECT_FALSE(blocker->activeSelf()) << "open " << open << ": the show animation has ended";
+        dialog->gameObject()->SetActive(false);
+    }
+}
+
 TEST_F(DialogTest, EveryCloseOfAConfirmDialogIsAnnouncedEvenASecondOne) {
     auto* dialog = M().Add<ConfirmPopup>();
     M().DestroyAllPopup();
