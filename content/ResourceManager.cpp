@@ -46,7 +46,9 @@ engine::Task ResourceManager::loadAsynLoop() {
         co_await engine::WaitForSeconds(0.05f);
         if (i >= pendingLoads.size()) break;  // the queue was cleared meanwhile
         PendingResourceLoad& entry = pendingLoads[i];
-        if (!entry.request || !entry.request->isDone()) continue;
+        // Queued after the start, it has no request yet: the loop would wait on it for good.
+        if (!entry.request) entry.request = engine::Resources::LoadAsync(entry.path, entry.type);
+        if (!entry.request->isDone()) continue;
         if (!cache.count(entry.path)) cache.emplace(entry.path, entry.request->asset);
         ++i;
     }

@@ -91,6 +91,18 @@ TEST_F(ResourceManagerTest, AsyncQueueFillsTheCacheAndRaisesDoneOnce) {
     EXPECT_EQ(listener.paths.size(), 2u);
 }
 
+TEST_F(ResourceManagerTest, AnEntryQueuedAfterTheStartIsLoadedAndTheQueueStillEnds) {
+    DoneListener listener;
+    rm->OnAsyncLoadDoneDelegate += AsyncLoadDoneHandler(&listener, &DoneListener::OnDone);
+    rm->addPendingObject("Data/a");
+    rm->loadAsyncPendingObjects();
+    rm->addPendingObject("Data/b");  // too late for a request of its own
+    EXPECT_TRUE(E().RunUntil([&] { return !listener.paths.empty(); }, 60)) << "the loop never ended";
+    EXPECT_EQ(listener.paths, (std::vector<std::string>{"Data/a", "Data/b"}));
+    EXPECT_TRUE(rm->IsCached("Data/b"));
+    EXPECT_TRUE(rm->pending().empty());
+}
+
 TEST_F(ResourceManagerTest, DestroyedInstanceIsNoLongerTheSharedOne) {
     Destroy(rm->gameObject());
     Step(1);
