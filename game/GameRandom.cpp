@@ -1,12 +1,27 @@
 #include "game/GameRandom.h"
 
+#include <chrono>
 #include <random>
+
+#include "engine/core/Log.h"
 
 namespace hexfeast {
 
 namespace {
+// Seeds from the clock's ticks, folding the high bits in so that launches a few seconds apart
+// still differ in every bit.
+uint32_t SeedFromTheClock(std::mt19937& engine) {
+    const auto ticks =
+        static_cast<uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count());
+    const auto seed = static_cast<uint32_t>(ticks ^ (ticks >> 32));
+    engine.seed(seed);
+    engine::Log::Info("game random seeded from the clock: ", seed);
+    return seed;
+}
+
 struct State {
-    std::mt19937 engine{20240601u};
+    State() { SeedFromTheClock(engine); }
+    std::mt19937 engine;
     GameRandom::Source source;
 };
 State& S() {
@@ -31,6 +46,11 @@ int GameRandom::Range(int minInclusive, int maxExclusive) {
 void GameRandom::Seed(uint32_t seed) {
     S().engine.seed(seed);
     S().source = nullptr;
+}
+
+uint32_t GameRandom::SeedFromClock() {
+    S().source = nullptr;
+    return SeedFromTheClock(S().engine);
 }
 
 void GameRandom::SetSource(Source source) {
