@@ -52,12 +52,12 @@ void JewelController::PickColorSet() {
 }
 
 engine::PrefabPtr JewelController::LoadTemplate(const char* path) const {
-    engine::AssetPtr asset;
-    if (ResourceManager* rm = ResourceManager::Instance())
-        asset = rm->getResource(path, std::string(), false);
-    else
-        asset = engine::Resources::Load(path);
-    auto prefab = std::dynamic_pointer_cast<engine::Prefab>(asset);
+    ResourceManager* rm = ResourceManager::Instance();
+    if (!rm) {
+        engine::Log::Error("JewelController: no ResourceManager in the scene for '", path, "'");
+        return nullptr;
+    }
+    auto prefab = std::dynamic_pointer_cast<engine::Prefab>(rm->getResource(path, std::string(), false));
     if (!prefab) engine::Log::Error("JewelController: no template at '", path, "'");
     return prefab;
 }

@@ -1,5 +1,6 @@
 #include "game/Prototype2Scene.h"
 
+#include "content/ResourceManager.h"
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
@@ -23,6 +24,10 @@ void Prototype2Scene::Register() {
 void Prototype2Scene::Build(engine::Scene& scene) {
     JewelGamePrefabs::Register();
     const float cell = JewelGamePrefabs::kCellSize;
+
+    // First, so the round engine finds it when it takes its templates on creation.
+    auto resources = engine::SceneObject::Create("ResourceManager");
+    resources->AddComponent<ResourceManager>();
 
     // The camera and the interface root both put one unit on one logical pixel of a 720 x 1280
     // screen, centred, so a cell's world position is also its interface position.
@@ -53,6 +58,7 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     // INTERIM: goes when the round's state machine starts play.
     game->AddComponent<RoundStarter>()->m_jewelController = controller;
 
+    scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));
     scene.AddRoot(std::move(uiRoot));
     scene.AddRoot(std::move(game));

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/ResourceManager.h"
 #include "engine/geometry/Vector.h"
 #include "game/HexGridLayout.h"
 #include "tests/game/BoardFixture.h"
@@ -141,6 +142,24 @@ TEST_F(BoardTest, NeighbourRecolourTakesAnIdleColourNeighbourElseARoundColour) {
     around[2]->setJewelType(JewelColor(7));
     controller->RecolorFromNeighbours(target);
     EXPECT_EQ(target->getJewelType(), JewelColor(7));
+}
+
+TEST_F(BoardTest, TheBoardTakesItsTemplatesThroughTheResourceManager) {
+    // A manager that outlives scene loads is the shared one; a stand-in it keeps for the jewel
+    // template is what the board is dealt from.
+    engine::SceneObject* keeper = engine::SceneObject::New("Keeper");
+    engine::DontDestroyOnLoad(keeper);
+    auto* resources = keeper->AddComponent<ResourceManager>();
+    auto jewel = engine::Resources::Load<engine::Prefab>(JewelController::kJewelTemplatePath);
+    ASSERT_NE(jewel, nullptr);
+    resources->storeResource(JewelController::kJewelTemplatePath, std::make_shared<engine::Prefab>([jewel] {
+                                 auto o = jewel->Build();
+                                 o->setName("StandInJewel");
+                                 return o;
+                             }));
+    LoadGame();
+    EXPECT_EQ(J(3, 3)->gameObject()->name(), "StandInJewel(Clone)");
+    EXPECT_EQ(engine::FindObjectsOfType<ResourceManager>().size(), 2u) << "the game scene carries its own";
 }
 
 TEST_F(BoardTest, IsolatedJewelSearch) {
