@@ -6,6 +6,10 @@
 #include "server/GameServer.h"
 #include "server/GameServerConfig.h"
 
+#ifndef HEXFEAST_PACKS_DIR
+#define HEXFEAST_PACKS_DIR ""
+#endif
+
 namespace hexfeast {
 
 EmbeddedServer::EmbeddedServer() = default;
@@ -23,6 +27,8 @@ bool EmbeddedServer::StartIfConfigured(engine::Config& config) {
     server::GameServerOptions options = server::GameServerConfig::FromConfig(config);
     options.host = "127.0.0.1";
     options.dataDir = (engine::DataFolder::Path() / "server").string();
+    // The packs the build made from assets/packs/, unless the configuration names other ones.
+    options.assetDir = config.GetString("asset.dir", HEXFEAST_PACKS_DIR);
     options.log = [](const std::string& line) { engine::Log::Warning("local server: ", line); };
     server = std::make_unique<server::GameServer>(options);
     if (server->Start(0) == 0) {
