@@ -8,8 +8,10 @@
 #include <filesystem>
 #include <nlohmann/json.hpp>
 
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedJson.h"
 #include "net/CipherUtil.h"
+#include "server/BoundedHttpServer.h"
 #include "server/GameService.h"
 #include "server/RequestSchema.h"
 
@@ -20,13 +22,26 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr const char* BodyType = "text/plain; charset=utf-8";
-// The records are for tests; a whole game session in-process must not grow them without end.
+// The records are for tests; a whole game session in-process, or a client sending large bodies,
+// must not grow them without end. The newest entry is always kept.
 constexpr std::size_t MaxRecords = 1000;
 
-template <class T>
-void Record(std::vector<T>& list, T item) {
-    if (list.size() >= MaxRecords) list.erase(list.begin());
-    list.push_back(std::move(item));
+std::size_t Bytes(const std::string& text) {
+    return text.size();
+}
+std::size_t Bytes(const GameServer::ReceivedRequest& r) {
+    return r.path.size() + r.body.size();
+}
+
+template <class List, class T>
+void Record(List& list, T item) {
+    list.bytes += Bytes(item);
+    list.items.push_back(std::move(item));
+    while (list.items.size() > 1 &&
+           (list.items.size() > MaxRecords || list.bytes > GameServer::RecordBytes)) {
+        list.bytes -= Bytes(list.items.front());
+        list.items.pop_front();
+    }
 }
 
 // Removes "a.b.c" below the envelope's "data", or one of the envelope's own members.
@@ -108,26 +123,27 @@ int GameServer::Start(int wantedPort) {
         }
         if (!options.assetDir.empty()) {
             std::string indexError;
-            serviceOptions.packs =
+            packs =
                 PackIndex::Load(std::filesystem::path(options.assetDir) / options.assetPlatform, &indexError);
             if (!indexError.empty()) Log(indexError);
+            serviceOptions.packs = packs;
         }
         service = std::make_unique<GameService>(databasePath, std::move(serviceOptions));
     } catch (const std::exception& e) {
         return fail(std::string("cannot open the server state: ") + e.what());
     }
 
-    http = std::make_unique<httplib::Server>();
-    // One request per connection and short timeouts, so Stop never waits on an idle client.
-    http->set_keep_alive_max_count(1);
-    http->set_read_timeout(2, 0);
+    BoundedHttpServer::Limits limits;
+    limits.requestDeadline = options.requestDeadline;
+    limits.maxRequestBytes = options.maxBodyBytes + (64u << 10);
+    http = std::make_unique<BoundedHttpServer>(limits);
+    http->set_payload_max_length(options.maxBodyBytes);
     // The library's default shares the port (SO_REUSEPORT) with any other server bound to it;
     // a port in use must be a failure to start instead.
     http->set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
-    http->set_write_timeout(2, 0);
     http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandleAction(req, res); });
     http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
@@ -144,13 +160,13 @@ int GameServer::Start(int wantedPort) {
         }
         return httplib::Server::HandlerResponse::Handled;
     });
-    if (!options.assetDir.empty() && std::filesystem::is_directory(options.assetDir)) {
-        http->set_mount_point("/AssetBundle", options.assetDir);
+    if (!options.assetDir.empty()) {
+        http->Get("/AssetBundle/.*",
+                  [this](const httplib::Request& req, httplib::Response& res) { ServePack(req, res); });
     }
 
     stopping = false;
-    port = wantedPort == 0 ? http->bind_to_any_port(options.host)
-                           : (http->bind_to_port(options.host, wantedPort) ? wantedPort : -1);
+    port = http->Bind(options.host, wantedPort);
     if (port <= 0) return fail("cannot listen on " + options.host + ":" + std::to_string(wantedPort));
     service->SetAssetHost(BaseUrl() + "/");
     listener = std::thread([this] { http->listen_after_bind(); });
@@ -164,7 +180,7 @@ int GameServer::Start(int wantedPort) {
 
 void GameServer::Stop() {
     stopping = true;
-    if (http) http->stop();
+    if (http) http->Close();
     if (listener.joinable()) listener.join();
     http.reset();
     std::lock_guard lock(serviceMutex);
@@ -173,18 +189,18 @@ void GameServer::Stop() {
 
 std::vector<std::string> GameServer::StrictViolations() const {
     std::lock_guard lock(recordMutex);
-    return violations;
+    return {violations.items.begin(), violations.items.end()};
 }
 
 std::vector<GameServer::ReceivedRequest> GameServer::Received() const {
     std::lock_guard lock(recordMutex);
-    return received;
+    return {received.items.begin(), received.items.end()};
 }
 
 void GameServer::ClearRecords() {
     std::lock_guard lock(recordMutex);
-    violations.clear();
-    received.clear();
+    violations = {};
+    received = {};
 }
 
 std::string GameServer::Envelope(std::int64_t status, const std::string& exception,
@@ -277,6 +293,26 @@ void GameServer::SendStalled(httplib::Response& res, const std::string& body,
             }
             return false;
         });
+}
+
+void GameServer::ServePack(const httplib::Request& req, httplib::Response& res) {
+    // Only "AssetBundle/<platform>/<file>" for a file the index lists, and only when it resolves
+    // to a regular file inside the platform folder: a link leading out of it is not followed.
+    const std::string prefix = "/AssetBundle/" + options.assetPlatform + "/";
+    const std::string name =
+        req.path.compare(0, prefix.size(), prefix) == 0 ? req.path.substr(prefix.size()) : "";
+    std::error_code ec;
+    const auto folder =
+        std::filesystem::canonical(std::filesystem::path(options.assetDir) / options.assetPlatform, ec);
+    const auto file = ec ? std::filesystem::path() : std::filesystem::canonical(folder / name, ec);
+    const bool inside = !ec && file.parent_path() == folder && std::filesystem::is_regular_file(file, ec);
+    std::optional<std::string> bytes;
+    if (packs.Lists(name) && inside) bytes = engine::AtomicFile::Read(file);
+    if (!bytes) {
+        res.status = 404;
+        return;
+    }
+    res.set_content(std::move(*bytes), "application/octet-stream");
 }
 
 void GameServer::HandleAction(const httplib::Request& req, httplib::Response& res) {

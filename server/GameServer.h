@@ -5,6 +5,8 @@
 // a free port) or as hexfeast-server.
 #include <atomic>
 #include <chrono>
+#include <cstddef>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -15,10 +17,10 @@
 
 #include "server/DateText.h"
 #include "server/FaultScript.h"
+#include "server/PackIndex.h"
 #include "server/ServerFault.h"
 
 namespace httplib {
-class Server;
 struct Request;
 struct Response;
 }  // namespace httplib
@@ -29,6 +31,7 @@ class CipherUtil;
 
 namespace hexfeast::server {
 
+class BoundedHttpServer;
 class GameService;
 
 struct GameServerOptions {
@@ -38,6 +41,7 @@ struct GameServerOptions {
     std::string cipherKey;
     std::string cipherIv;
     // Served as "AssetBundle/": holds one folder per platform, each with an optional index.json.
+    // Only the platform's files that its index lists are served.
     std::string assetDir;
     std::string assetPlatform = "Linux";
     // Answer a request whose keys, order or types differ from its request record with an error.
@@ -48,6 +52,10 @@ struct GameServerOptions {
     std::string stickerLink;
     // Where strict-mode violations and start-up problems are written; stderr when empty.
     std::function<void(const std::string&)> log;
+    // A larger request body is refused with HTTP status 413 before it is read.
+    std::size_t maxBodyBytes = 1u << 20;
+    // A request that has not arrived and been answered this long after its first byte is cut off.
+    std::chrono::milliseconds requestDeadline{5000};
 };
 
 class GameServer {
@@ -76,12 +84,18 @@ class GameServer {
     void ScriptFault(const std::string& path, ServerFault fault) { faults.Add(path, std::move(fault)); }
     void ClearFaults() { faults.Clear(); }
 
-    // The latest 1000 of each, oldest first.
+    // The latest of each, oldest first: up to 1000 entries and RecordBytes bytes of text.
+    static constexpr std::size_t RecordBytes = 4u << 20;
     std::vector<std::string> StrictViolations() const;
     std::vector<ReceivedRequest> Received() const;
     void ClearRecords();
 
   private:
+    template <class T>
+    struct RecordList {
+        std::deque<T> items;
+        std::size_t bytes = 0;
+    };
     struct Outcome {
         int httpStatus = 200;
         std::string body;
@@ -92,6 +106,7 @@ class GameServer {
     std::string Envelope(std::int64_t status, const std::string& exception, const std::string* dataJson);
     bool ApplyBodyFault(const ServerFault& fault, httplib::Response& res);
     void SendStalled(httplib::Response& res, const std::string& body, std::chrono::milliseconds hold);
+    void ServePack(const httplib::Request& req, httplib::Response& res);
     void Log(const std::string& text) const;
 
     GameServerOptions options;
@@ -99,14 +114,15 @@ class GameServer {
     std::unique_ptr<CipherUtil> cipher;
     std::unique_ptr<GameService> service;
     std::mutex serviceMutex;
-    std::unique_ptr<httplib::Server> http;
+    PackIndex packs;
+    std::unique_ptr<BoundedHttpServer> http;
     std::thread listener;
     std::atomic<bool> stopping{false};
     int port = 0;
 
     mutable std::mutex recordMutex;
-    std::vector<std::string> violations;
-    std::vector<ReceivedRequest> received;
+    RecordList<std::string> violations;
+    RecordList<ReceivedRequest> received;
     std::string lastError;
 };
 

@@ -1,5 +1,6 @@
 #include "server/GameService.h"
 
+#include <limits>
 #include <random>
 #include <stdexcept>
 
@@ -147,10 +148,38 @@ std::optional<std::string> GameService::OptionalText(const Json& body, const cha
 }
 
 std::int64_t GameService::Int(const Json& body, const char* key) {
-    if (!body.is_object() || !body.contains(key) || !body[key].is_number_integer()) {
+    // The reader keeps numbers above the signed range as unsigned; they are no 64-bit integer.
+    if (!body.is_object() || !body.contains(key) || !body[key].is_number_integer() ||
+        (body[key].is_number_unsigned() &&
+         body[key].get<std::uint64_t>() >
+             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
         throw ActionError{ServerStatus::RequestMismatch, std::string("\"") + key + "\" must be an integer"};
     }
     return body[key].get<std::int64_t>();
+}
+
+std::int64_t GameService::Amount(const Json& body, const char* key, std::int64_t min, std::int64_t max,
+                                 ServerStatus refused) {
+    const std::int64_t v = Int(body, key);
+    if (v < min || v > max) {
+        throw ActionError{refused, std::string("\"") + key + "\" must be between " + std::to_string(min) +
+                                       " and " + std::to_string(max)};
+    }
+    return v;
+}
+
+std::int64_t GameService::Sum(std::int64_t a, std::int64_t b) {
+    std::int64_t r;
+    if (__builtin_add_overflow(a, b, &r))
+        throw ActionError{ServerStatus::InvalidGameResult, "amount out of range"};
+    return r;
+}
+
+std::int64_t GameService::Percent(std::int64_t amount, std::int64_t percent) {
+    std::int64_t r;
+    if (__builtin_mul_overflow(amount, percent, &r))
+        throw ActionError{ServerStatus::InvalidGameResult, "amount out of range"};
+    return r / 100;
 }
 
 bool GameService::Bool(const Json& body, const char* key) {
@@ -301,13 +330,13 @@ void GameService::Discover(std::int64_t playerId, std::int64_t kind, const std::
 void GameService::Credit(Player& p, const Resource& r) {
     switch (r.type) {
         case 0:
-            p.heart += r.qty;
+            p.heart = Sum(p.heart, r.qty);
             break;
         case 1:
-            p.gold += r.qty;
+            p.gold = Sum(p.gold, r.qty);
             break;
         case 2:
-            p.gem += r.qty;
+            p.gem = Sum(p.gem, r.qty);
             break;
         case KindMascot:
         case KindDessert:

@@ -50,6 +50,8 @@ class GameService {
     static constexpr std::int64_t LevelCopies[11] = {0, 1, 2, 4, 6, 9, 12, 16, 20, 25, 30};
     static std::int64_t QtyToLevel(std::int64_t qty);
     static std::int64_t ExpToNextLevel(std::int64_t level) { return 100 + 50 * (level - 1); }
+    // The most score, coins, experience or combo one round may report; more is refused.
+    static constexpr std::int64_t MaxRoundAmount = 1'000'000'000;
 
   private:
     using Json = nlohmann::ordered_json;
@@ -109,6 +111,9 @@ class GameService {
     std::vector<Event> ActiveEvents();
     std::int64_t EventAmplitude(std::int64_t effectType);
     static Json ResourceJson(const Resource& r);
+    // Amount arithmetic: a result beyond the 64-bit range refuses the action instead of wrapping.
+    static std::int64_t Sum(std::int64_t a, std::int64_t b);
+    static std::int64_t Percent(std::int64_t amount, std::int64_t percent);
     static Json TextOrNull(const std::optional<std::string>& text) {
         return text ? Json(*text) : Json(nullptr);
     }
@@ -117,6 +122,9 @@ class GameService {
     static std::string Text(const Json& body, const char* key);
     static std::optional<std::string> OptionalText(const Json& body, const char* key);
     static std::int64_t Int(const Json& body, const char* key);
+    // An integer in [min, max]; outside it the action is refused with `refused`.
+    static std::int64_t Amount(const Json& body, const char* key, std::int64_t min, std::int64_t max,
+                               ServerStatus refused);
     static bool Bool(const Json& body, const char* key);
     static const Json& Array(const Json& body, const char* key);
 

@@ -77,13 +77,13 @@ GameService::Json GameService::GameStart(const Json& body) {
 
 GameService::Json GameService::GameFinish(const Json& body) {
     Player p = Authenticate(body);
-    const std::int64_t score = Int(body, "score");
-    const std::int64_t gold = Int(body, "gold");
-    const std::int64_t exp = Int(body, "exp");
-    const std::int64_t maxCombo = Int(body, "max_combo");
-    if (score < 0 || gold < 0 || exp < 0 || maxCombo < 0) {
-        throw ActionError{ServerStatus::InvalidGameResult, "negative game result"};
-    }
+    auto amount = [&](const char* key) {
+        return Amount(body, key, 0, MaxRoundAmount, ServerStatus::InvalidGameResult);
+    };
+    const std::int64_t score = amount("score");
+    const std::int64_t gold = amount("gold");
+    const std::int64_t exp = amount("exp");
+    const std::int64_t maxCombo = amount("max_combo");
     if (!p.gameInProgress) throw ActionError{ServerStatus::NoGameInProgress, "no game was started"};
 
     Json scoreBonus = Json::array(), goldBonus = Json::array();
@@ -92,26 +92,26 @@ GameService::Json GameService::GameFinish(const Json& body) {
     for (const auto& e : events) {
         if (!e.entitle) continue;
         if (e.effectType == 0) {
-            const std::int64_t add = score * e.amplitude / 100;
+            const std::int64_t add = Percent(score, e.amplitude);
             scoreBonus.push_back(Bonus(e.id, BonusFromEvent, 0, e.amplitude, add));
-            scoreAmplitude += e.amplitude;
-            scoreTotal += add;
+            scoreAmplitude = Sum(scoreAmplitude, e.amplitude);
+            scoreTotal = Sum(scoreTotal, add);
         } else if (e.effectType == 1) {
-            const std::int64_t add = gold * e.amplitude / 100;
+            const std::int64_t add = Percent(gold, e.amplitude);
             goldBonus.push_back(Bonus(e.id, BonusFromEvent, 1, e.amplitude, add));
-            goldAmplitude += e.amplitude;
-            goldTotal += add;
+            goldAmplitude = Sum(goldAmplitude, e.amplitude);
+            goldTotal = Sum(goldTotal, add);
         }
     }
     if (const std::int64_t amp = LevelCoinAmplitude(p.level); amp > 0) {
-        const std::int64_t add = gold * amp / 100;
+        const std::int64_t add = Percent(gold, amp);
         goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, 1, amp, add));
-        goldAmplitude += amp;
-        goldTotal += add;
+        goldAmplitude = Sum(goldAmplitude, amp);
+        goldTotal = Sum(goldTotal, add);
     }
 
     const std::int64_t oldLevel = p.level, oldExp = p.exp;
-    p.exp += exp;
+    p.exp = Sum(p.exp, exp);
     Json levelUpReward = Json::array();
     while (p.level < MaxLevel && p.exp >= ExpToNextLevel(p.level)) {
         p.exp -= ExpToNextLevel(p.level);
@@ -132,7 +132,7 @@ GameService::Json GameService::GameFinish(const Json& body) {
     const bool weeklyHighScore = scoreTotal > p.weeklyHighscore;
     p.lifetimeHighscore = std::max(p.lifetimeHighscore, scoreTotal);
     p.weeklyHighscore = std::max(p.weeklyHighscore, scoreTotal);
-    p.gold += goldTotal;
+    p.gold = Sum(p.gold, goldTotal);
     p.gameInProgress = false;
     ++p.gamesPlayed;
 
@@ -184,12 +184,12 @@ GameService::Json GameService::GamePostFinish(const Json& body) {
     if (st.Bool(2)) throw ActionError{ServerStatus::AlreadyRaised, "this result was raised already"};
     if (videoCombo < 1) throw ActionError{ServerStatus::InvalidGameResult, "no video bonus"};
     Json result = Json::parse(st.Text(0));
-    const std::int64_t amplitude = std::min<std::int64_t>(100, 20 * videoCombo);
-    const std::int64_t add = st.Int(1) * amplitude / 100;
-    result["gold"] = result["gold"].get<std::int64_t>() + add;
-    result["gold_bonus_amplitude"] = result["gold_bonus_amplitude"].get<std::int64_t>() + amplitude;
+    const std::int64_t amplitude = 20 * std::min<std::int64_t>(5, videoCombo);
+    const std::int64_t add = Percent(st.Int(1), amplitude);
+    result["gold"] = Sum(result["gold"].get<std::int64_t>(), add);
+    result["gold_bonus_amplitude"] = Sum(result["gold_bonus_amplitude"].get<std::int64_t>(), amplitude);
     result["gold_bonus"].push_back(Bonus("video_bonus", BonusFromVideo, 1, amplitude, add));
-    p.gold += add;
+    p.gold = Sum(p.gold, add);
     db.Run("UPDATE game_result SET raised = 1, result = ? WHERE result_id = ?", result.dump(), recordId);
     SavePlayer(p);
 

@@ -1,5 +1,6 @@
 #include "server/PackIndex.h"
 
+#include <algorithm>
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/AtomicFile.h"
@@ -64,6 +65,14 @@ const PackIndex::Pack& PackIndex::Language(const std::string& lang) const {
     static const Pack none;
     auto it = languages.find(lang);
     return it == languages.end() ? none : it->second;
+}
+
+bool PackIndex::Lists(const std::string& file) const {
+    auto in = [&](const Pack& pack) {
+        return std::find(pack.files.begin(), pack.files.end(), file) != pack.files.end();
+    };
+    return in(content) || std::any_of(languages.begin(), languages.end(),
+                                      [&](const auto& entry) { return in(entry.second); });
 }
 
 }  // namespace hexfeast::server

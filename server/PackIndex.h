@@ -25,6 +25,8 @@ class PackIndex {
 
     const Pack& Content() const { return content; }
     const Pack& Language(const std::string& lang) const;
+    // Whether a pack names this file; only such files are served.
+    bool Lists(const std::string& file) const;
 
   private:
     Pack content;

@@ -9,6 +9,7 @@
 #include "net/actPlayerRegister.h"
 #include "net/retPlayerProfile.h"
 #include "server/GameServer.h"
+#include "tests/TestFolder.h"
 #include "tests/server/LoopbackClient.h"
 
 namespace hexfeast::server {
@@ -109,12 +110,16 @@ TEST(GameServerStart, PortInUseIsAFailure) {
 }
 
 TEST(GameServerHost, AnnouncesAndServesContentPacks) {
-    const auto dir = std::filesystem::temp_directory_path() / "hexfeast-server-packs-test";
+    const auto dir = hexfeast::testing::ProcessFolder("server-packs");
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir / "Linux");
     std::ofstream(dir / "Linux" / "index.json")
-        << R"({"content":{"build":3,"files":["dessertData.parcel"]}})";
+        << R"({"content":{"build":3,"files":["dessertData.parcel"]},"lang":{"en":{"build":1,"files":["escape.parcel"]}}})";
     std::ofstream(dir / "Linux" / "dessertData.parcel", std::ios::binary) << std::string("PK\x03\x04pack", 8);
+    // Listed, but a link out of the folder; and a file inside that no pack names.
+    std::ofstream(dir / "secret.txt") << "not a pack";
+    std::filesystem::create_symlink(dir / "secret.txt", dir / "Linux" / "escape.parcel");
+    std::ofstream(dir / "Linux" / "unlisted.parcel") << "not announced";
 
     GameServerOptions o = TestOptions();
     o.assetDir = dir.string();
@@ -133,8 +138,14 @@ TEST(GameServerHost, AnnouncesAndServesContentPacks) {
     ASSERT_TRUE(file);
     EXPECT_EQ(file->status, 200);
     EXPECT_EQ(file->body, std::string("PK\x03\x04pack", 8));
-    auto outside = http.Get("/AssetBundle/../hexfeast-server-packs-test/Linux/index.json");
-    EXPECT_TRUE(!outside || outside->status != 200);
+    for (const std::string& path :
+         {"/AssetBundle/../" + dir.filename().string() + "/Linux/index.json",
+          std::string("/AssetBundle/Linux/index.json"), std::string("/AssetBundle/Linux/escape.parcel"),
+          std::string("/AssetBundle/Linux/unlisted.parcel"), std::string("/AssetBundle/secret.txt"),
+          std::string("/AssetBundle/Linux/../secret.txt"), std::string("/AssetBundle/Linux/")}) {
+        auto refused = http.Get(path);
+        EXPECT_TRUE(!refused || refused->status == 404) << path << " " << (refused ? refused->body : "");
+    }
 
     // Downloads take faults too.
     server.ScriptFault(url, ServerFault::Http(404));

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace hexfeast::server {
 namespace {
 
@@ -110,6 +112,38 @@ TEST_F(GameServiceTest, ResultIsRaisedOnceByVideo) {
               static_cast<int64_t>(ServerStatus::AlreadyRaised));
 }
 
+TEST_F(GameServiceTest, OutOfRangeRoundResultIsRefusedAndChangesNothing) {
+    const std::string t = Login();
+    const int64_t gold = Player(t)["gold"];
+    Ok("/game/actGameStart", Start(t));
+    const struct {
+        const char* key;
+        Json value;
+        ServerStatus status;
+    } cases[] = {
+        {"gold", std::numeric_limits<int64_t>::max(), ServerStatus::InvalidGameResult},
+        {"gold", GameService::MaxRoundAmount + 1, ServerStatus::InvalidGameResult},
+        {"gold", -1, ServerStatus::InvalidGameResult},
+        {"gold", std::numeric_limits<uint64_t>::max(), ServerStatus::RequestMismatch},
+        {"score", std::numeric_limits<int64_t>::max(), ServerStatus::InvalidGameResult},
+        {"exp", std::numeric_limits<int64_t>::max(), ServerStatus::InvalidGameResult},
+        {"max_combo", std::numeric_limits<int64_t>::max(), ServerStatus::InvalidGameResult},
+    };
+    for (const auto& c : cases) {
+        Json body = Finish(t, 100);
+        body[c.key] = c.value;
+        EXPECT_EQ(Call("/game/actGameFinish", body).status, static_cast<int64_t>(c.status))
+            << c.key << " " << c.value.dump();
+    }
+    EXPECT_EQ(Player(t)["gold"], gold);
+    // The largest amounts themselves are a round like any other, with the level bonus on top.
+    Json most = Finish(t, GameService::MaxRoundAmount);
+    most["gold"] = most["max_combo"] = GameService::MaxRoundAmount;
+    const Json result = Ok("/game/actGameFinish", most)["game_result"];
+    EXPECT_GE(result["gold"].get<int64_t>(), GameService::MaxRoundAmount);
+    EXPECT_EQ(Player(t)["gold"], gold + result["gold"].get<int64_t>());
+}
+
 TEST_F(GameServiceTest, PaymentIsCreditedOncePerStoreOrder) {
     const std::string t = Login();
     const Json product = Ok("/iap/retIAPProduct", {{"access_token", t}, {"platform", 0}})["iap_product"][0];
@@ -131,6 +165,14 @@ TEST_F(GameServiceTest, PaymentIsCreditedOncePerStoreOrder) {
     const Json token = order();
     EXPECT_EQ(verify(token, "another.sku", "GPA.7").status,
               static_cast<int64_t>(ServerStatus::ReceiptInvalid));
+    EXPECT_EQ(Call("/iap/actPaymentVerify", {{"access_token", t},
+                                             {"platform", 0},
+                                             {"receipt_data", std::string(100000, '[')},
+                                             {"receipt_token", token},
+                                             {"signature", "s"}})
+                  .status,
+              static_cast<int64_t>(ServerStatus::ReceiptInvalid))
+        << "a receipt nested beyond the bound is no receipt";
     const ActionReply first = verify(token, product["sku_id"], "GPA.7");
     ASSERT_EQ(first.status, 0);
     EXPECT_FALSE(first.data["iap_result"]["repeat"].get<bool>());
