@@ -14,6 +14,7 @@
 #include "frame/ui/Demo_Page.h"
 #include "frame/ui/Demo_PanelCollider.h"
 #include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupManagerTester.h"
 #include "frame/ui/PopupManagerTesterWithVar.h"
 #include "frame/ui/PopupTemplates.h"
 #include "frame/ui/YesNoPopup.h"
@@ -77,6 +78,12 @@ std::unique_ptr<SceneObject> YesNoDemo() {
         if (auto* dialog = PopupManager::Instance()->Add<YesNoPopup>())
             dialog->SetContent("Spend 100 coins on a prize draw?", "Yes", "No");
     });
+    return root;
+}
+
+std::unique_ptr<SceneObject> ScriptedTester() {
+    auto root = ScreenRoot("Popup tester");
+    root->AddComponent<PopupManagerTester>();
     return root;
 }
 
@@ -153,6 +160,7 @@ void PopupDemoScenes::Register() {
     auto& scenes = engine::Engine::Get().scenes();
     scenes.RegisterScene("PopupConfirmDemo", [](engine::Scene& scene) { scene.AddRoot(ConfirmDemo()); });
     scenes.RegisterScene("PopupYesNoDemo", [](engine::Scene& scene) { scene.AddRoot(YesNoDemo()); });
+    scenes.RegisterScene("PopupManagerTester", [](engine::Scene& scene) { scene.AddRoot(ScriptedTester()); });
     scenes.RegisterScene("PopupManagerTesterWithVar",
                          [](engine::Scene& scene) { scene.AddRoot(Workbench()); });
     scenes.RegisterScene("PanelDemo", [](engine::Scene& scene) { scene.AddRoot(PanelDemo()); });

@@ -15,6 +15,7 @@
 #include "frame/ui/NotificationPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/QuitPopup.h"
+#include "frame/ui/TestDialogs.h"
 #include "frame/ui/TouchBlockerPopup.h"
 #include "frame/ui/TweenComponents.h"
 #include "frame/ui/WelcomePopup.h"
@@ -108,6 +109,27 @@ std::unique_ptr<SceneObject> ToastTemplate() {
     preset->fadeOutDuration = 0.3f;
     preset->fadeOutAlphaTarget = engine::AlphaTargetRef(panel);
     preset->fadeOutAlphaDuration = 0.3f;
+    return root;
+}
+
+// A test dialog of the popup tester: a card with its class name, faded in and out in 0.1 s.
+template <typename T>
+std::unique_ptr<SceneObject> TestDialogTemplate(Color color) {
+    std::unique_ptr<SceneObject> root = SceneObject::Create(T::ClassName);
+    AddPopup<T>(root.get());
+    auto* panel = root->AddComponent<engine::UIPanel>();
+    SceneObject* card = PopupTemplates::AddChild(root.get(), "Card");
+    PopupTemplates::AddSprite(card, "round", 420, 200, 1, color);
+    card->AddComponent<engine::UIBoxCollider>();
+    PopupTemplates::AddLabel(card, "Content", T::ClassName, 36, 380, 80, 2, kWhite);
+    auto* preset = root->AddComponent<TweenComponents>();
+    preset->duration = 0.1f;
+    preset->alphaTarget = engine::AlphaTargetRef(panel);
+    preset->alphaDuration = 0.1f;
+    preset->haveFadeOutTween = true;
+    preset->fadeOutDuration = 0.1f;
+    preset->fadeOutAlphaTarget = engine::AlphaTargetRef(panel);
+    preset->fadeOutAlphaDuration = 0.1f;
     return root;
 }
 
@@ -257,6 +279,8 @@ void PopupTemplates::RegisterAll() {
         return CardTemplate(std::move(root), 300, 90, 32, true);
     });
     Register(TouchBlockerPopup::ClassName, BlockerTemplate);
+    Register(TestDialog1::ClassName, [] { return TestDialogTemplate<TestDialog1>(PopupTemplates::kYes); });
+    Register(TestDialog2::ClassName, [] { return TestDialogTemplate<TestDialog2>(PopupTemplates::kNo); });
     Register(DebugPopup::ClassName, [] {
         auto root = SceneObject::Create(DebugPopup::ClassName);
         AddPopup<DebugPopup>(root.get());

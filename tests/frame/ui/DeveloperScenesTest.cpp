@@ -1,10 +1,13 @@
-// The developer scenes' own components: the workbench's choice of popup kind through its drop-down
-// list, and the panel demo's close, page-turn and catcher components.
+// The developer scenes' own components: the scripted tester's tasks, the workbench's choice of
+// popup kind through its drop-down list, and the panel demo's close, page-turn and catcher
+// components.
 #include "engine/core/Engine.h"
 #include "engine/ui/UIPopupList.h"
 #include "frame/ui/Demo_Close.h"
 #include "frame/ui/Demo_Page.h"
 #include "frame/ui/Demo_PanelCollider.h"
+#include "frame/ui/PopupDemoScenes.h"
+#include "frame/ui/PopupManagerTester.h"
 #include "frame/ui/PopupManagerTesterWithVar.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
@@ -23,6 +26,58 @@ class DeveloperScenesTest : public PopupTest {
         return out;
     }
 };
+
+TEST_F(DeveloperScenesTest, ScriptedTesterSceneAddsItsTestDialogsWhenItStarts) {
+    PopupDemoScenes::Register();
+    ASSERT_TRUE(E().scenes().LoadScene("PopupManagerTester"));
+    Wait(0.8f);
+    EXPECT_EQ(Describe(), "D1:1000 | D2:1100 | D2:1200");
+    EXPECT_EQ(CountLines("Awake TestDialog1"), 1u);
+    EXPECT_EQ(CountLines("OnEnable TestDialog2"), 2u);
+}
+
+struct TesterTask {
+    const char* name;
+    const char* stack;  // when the task has ended
+    const char* line;   // a line it wrote to the log
+    size_t times;       // how often
+};
+
+void PrintTo(const TesterTask& t, std::ostream* os) {
+    *os << t.name;
+}
+
+class TesterTaskTest : public DeveloperScenesTest, public ::testing::WithParamInterface<TesterTask> {};
+
+TEST_P(TesterTaskTest, TaskLeavesTheStackAndTheLogLine) {
+    auto* tester = SceneObject::New("Tester")->AddComponent<PopupManagerTester>();
+    tester->setEnabled(false);  // its own start would add TestAdd's dialogs too
+    ASSERT_TRUE(tester->StartTask(GetParam().name));
+    Wait(1.2f);
+    EXPECT_EQ(Describe(), GetParam().stack);
+    EXPECT_EQ(CountLines(GetParam().line), GetParam().times) << GetParam().line;
+}
+
+const TesterTask kTesterTasks[] = {
+    {"TestAdd", "D1:1000 | D2:1100 | D2:1200", "Awake TestDialog2", 2},
+    // The closes of one frame all reach the same topmost popup.
+    {"TestDestroy", "D1:1000 | D1:1100", "Destroy TestDialog2", 3},
+    {"TestQueue", "D1:1100+[D2+[D2]]", "TestQueue: first Queue shows TestDialog1(Clone)", 1},
+    {"TestSubPopup", "D1:1000>D1:1001>D2:1002", "TestSubPopup: first AddSubPopup shows TestDialog1(Clone)",
+     1},
+    {"TestSortOrder", "D1:1000>D1:1001+[D1]>D2:1002+[D2] | D1:1100>D2:1101",
+     "TestSortOrder: first AddSubPopup shows TestDialog1(Clone)", 1},
+    {"FreeTest", "D1:1000>D2:1001 | D2:1100", "Destroy TestDialog1", 3},
+    {"FreeTest2", "D1:1100", "FreeTest2: topmost TestDialog1(Clone)", 1},
+    {"FreeTest3", "D2:1100 | D1:1200", "Destroy TestDialog2", 2},
+};
+INSTANTIATE_TEST_SUITE_P(Tester, TesterTaskTest, ::testing::ValuesIn(kTesterTasks),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(DeveloperScenesTest, TesterStartsOnlyItsOwnTasks) {
+    auto* tester = SceneObject::New("Tester")->AddComponent<PopupManagerTester>();
+    EXPECT_FALSE(tester->StartTask("TestEverything"));
+}
 
 TEST_F(DeveloperScenesTest, WorkbenchTakesTheKindFromTheDropDownListThatChanged) {
     auto* tester = SceneObject::New("Tester")->AddComponent<PopupManagerTesterWithVar>();

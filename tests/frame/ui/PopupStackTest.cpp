@@ -119,13 +119,13 @@ INSTANTIATE_TEST_SUITE_P(Scripts, PopupScriptTest, ::testing::ValuesIn(kScripts)
 
 TEST_F(PopupTest, TwoClosesInOneFrameDestroyTheTopPopupOnceAndNothingBelow) {
     M().Add<TestDialog1>();
-    M().Add<TestDialog2>();
+    engine::Ref<TestDialog2> top(M().Add<TestDialog2>());
     Wait(0.2f);
     M().DestroyToppestPopup();
     M().DestroyToppestPopup();
     Wait(0.2f);
     EXPECT_EQ(CountLines("Destroy TestDialog2"), 2u);
-    EXPECT_EQ(CountLines("OnDestroy TestDialog2"), 1u);
+    EXPECT_FALSE(top);
     EXPECT_EQ(CountLines("Destroy TestDialog1"), 0u);
     EXPECT_EQ(Describe(), "D1:1000");
 }
@@ -186,7 +186,7 @@ TEST_F(PopupTest, ShowOnlyPresetClosesByPlayingItsShowBackwards) {
     EXPECT_LT(p->Panel()->alpha(), 1.f);
     Wait(0.2f);
     EXPECT_FALSE(ref);
-    EXPECT_EQ(CountLines("OnDestroy ShowOnlyDialog"), 1u);
+    EXPECT_EQ(CountLines("Destroy ShowOnlyDialog"), 1u);
 }
 
 TEST_F(PopupTest, ToppestOfAClassLooksDownChainsAndFindsDerivedClasses) {

@@ -1,7 +1,8 @@
 #pragma once
 // A scene for popup tests: a fresh engine with an interface root (720 x 1280 units on a 720 x 1280
-// screen, so interface (0, 0) is screen (360, 640)), the built-in popup templates, and the two
-// test dialogs of the popup scripts with a 0.1 s hide preset. Everything the dialogs log is kept.
+// screen, so interface (0, 0) is screen (360, 640)), the built-in popup templates (the two test
+// dialogs of the popup tester among them, with 0.1 s presets) and a dialog with a show preset only.
+// Everything the dialogs log is kept.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -18,63 +19,27 @@
 #include "frame/ui/BasePopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
+#include "frame/ui/TestDialogs.h"
 #include "frame/ui/TweenComponents.h"
 #include "tests/EngineFixture.h"
 
 namespace hexfeast::testing {
 
-// Writes one line per creation, enable and close to the engine's log, then does what a popup does.
-template <typename Self>
-class LoggingDialog : public BasePopup {
-  public:
-    void Awake() override {
-        engine::Log::Info("Awake ", Self::ClassName);
-        BasePopup::Awake();
-    }
-    void OnEnable() override {
-        engine::Log::Info("OnEnable ", Self::ClassName);
-        BasePopup::OnEnable();
-    }
-    void Destroy() override {
-        engine::Log::Info("Destroy ", Self::ClassName);
-        BasePopup::Destroy();
-    }
-    void OnDestroy() override {
-        engine::Log::Info("OnDestroy ", Self::ClassName);
-        BasePopup::OnDestroy();
-    }
-};
-
-class TestDialog1 : public LoggingDialog<TestDialog1> {
-  public:
-    static constexpr const char* ClassName = "TestDialog1";
-};
-class TestDialog2 : public LoggingDialog<TestDialog2> {
-  public:
-    static constexpr const char* ClassName = "TestDialog2";
-};
 // A test dialog whose preset has a show part only (0.3 s move and fade).
-class ShowOnlyDialog : public LoggingDialog<ShowOnlyDialog> {
+class ShowOnlyDialog : public LoggingTestDialog<ShowOnlyDialog> {
   public:
     static constexpr const char* ClassName = "ShowOnlyDialog";
 };
 
-template <typename T>
-std::unique_ptr<engine::SceneObject> TestDialogTemplate(bool withHide) {
-    std::unique_ptr<engine::SceneObject> root = engine::SceneObject::Create(T::ClassName);
-    root->AddComponent<T>();
+inline std::unique_ptr<engine::SceneObject> ShowOnlyDialogTemplate() {
+    std::unique_ptr<engine::SceneObject> root = engine::SceneObject::Create(ShowOnlyDialog::ClassName);
+    root->AddComponent<ShowOnlyDialog>();
     auto* panel = root->AddComponent<engine::UIPanel>();
     auto* preset = root->AddComponent<TweenComponents>();
-    preset->duration = withHide ? 0.1f : 0.3f;
-    preset->moveTo = {0.f, 0.f, 0.f};
-    if (withHide) {
-        preset->haveFadeOutTween = true;
-        preset->fadeOutDuration = 0.1f;
-    } else {
-        preset->defaultPosition = {0.f, -300.f, 0.f};
-        preset->alphaTarget = engine::AlphaTargetRef(panel);
-        preset->alphaDuration = 0.3f;
-    }
+    preset->duration = 0.3f;
+    preset->defaultPosition = {0.f, -300.f, 0.f};
+    preset->alphaTarget = engine::AlphaTargetRef(panel);
+    preset->alphaDuration = 0.3f;
     return root;
 }
 
@@ -101,13 +66,8 @@ class PopupTest : public EngineTest {
         engine::FrameDrawer::Attach(nullptr);
     }
     static void RegisterTestDialogs() {
-        const std::string folder = PopupManager::PopupTemplatePath;
-        engine::Resources::RegisterPrefab(folder + "TestDialog1",
-                                          [] { return TestDialogTemplate<TestDialog1>(true); });
-        engine::Resources::RegisterPrefab(folder + "TestDialog2",
-                                          [] { return TestDialogTemplate<TestDialog2>(true); });
-        engine::Resources::RegisterPrefab(folder + "ShowOnlyDialog",
-                                          [] { return TestDialogTemplate<ShowOnlyDialog>(false); });
+        engine::Resources::RegisterPrefab(std::string(PopupManager::PopupTemplatePath) + "ShowOnlyDialog",
+                                          ShowOnlyDialogTemplate);
     }
 
     static PopupManager& M() { return *PopupManager::Instance(); }
