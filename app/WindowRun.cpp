@@ -16,7 +16,32 @@ namespace {
 // The interface is laid out for a 720 x 1280 portrait screen, shown in a 540 x 960 window.
 constexpr int kLogicalWidth = 720, kLogicalHeight = 1280;
 constexpr int kWindowWidth = 540, kWindowHeight = 960;
+
+bool Set(const char* variable) {
+    const char* value = SDL_getenv(variable);
+    return value && *value;
+}
+
+std::string NoDisplayMessage(const std::string& why) {
+    return "no display found (" + why +
+           ").\n"
+           "  To run without a window, add:      --headless --frames N\n"
+           "  To draw a picture offscreen, add:  --screenshot FILE.png --frames N\n"
+           "  To play on a virtual display:      xvfb-run -s '-screen 0 720x1280x24' scripts/run.sh\n";
+}
+
+// The drivers SDL falls back on when nothing else opens: they show nothing.
+bool ShowsNothing(const char* driver) {
+    const std::string d = driver ? driver : "";
+    return d == "offscreen" || d == "dummy";
+}
 }  // namespace
+
+bool WindowRun::DisplayAvailable(std::string& message) {
+    if (Set("SDL_VIDEODRIVER") || Set("DISPLAY") || Set("WAYLAND_DISPLAY")) return true;
+    message = NoDisplayMessage("neither DISPLAY nor WAYLAND_DISPLAY is set");
+    return false;
+}
 
 int WindowRun::Run(int frames) {
     std::string error;
@@ -24,6 +49,11 @@ int WindowRun::Run(int frames) {
                                                         kLogicalWidth, kLogicalHeight, &error);
     if (!renderer) {
         engine::Log::Error("no window: ", error, "; run with --headless --frames N instead");
+        return 1;
+    }
+    if (!Set("SDL_VIDEODRIVER") && ShowsNothing(SDL_GetCurrentVideoDriver())) {
+        engine::Log::Error(NoDisplayMessage(std::string("no display answered; SDL fell back on its ") +
+                                            SDL_GetCurrentVideoDriver() + " driver"));
         return 1;
     }
     engine::FrameDrawer::Attach(renderer.get());

@@ -58,16 +58,23 @@ int main(int argc, char** argv) {
     auto& config = engine::Config::Instance();
     if (!config.LoadDefaults()) return 2;
     if (!options->configFile.empty() && !config.LoadFile(options->configFile)) return 2;
-    EmbeddedServer embeddedServer;
-    embeddedServer.StartIfConfigured(config);
-
+    // What can be refused is refused before anything starts.
     SceneRegistry::RegisterAll();
     auto& engine = engine::Engine::Get();
     const std::string scene = options->scene.empty() ? SceneRegistry::DefaultScene() : options->scene;
-    if (!engine.scenes().LoadScene(scene)) {
-        std::cerr << "hexfeast: no scene named '" << scene << "'\n";
+    if (!engine.scenes().HasScene(scene)) {
+        std::cerr << "hexfeast: no scene named '" << scene << "'; the scenes are:\n";
+        for (const std::string& name : engine.scenes().sceneNames()) std::cerr << "  " << name << "\n";
         return 2;
     }
+    const bool windowed = !options->headless && options->screenshot.empty();
+    if (std::string message; windowed && !WindowRun::DisplayAvailable(message)) {
+        std::cerr << "hexfeast: " << message;
+        return 1;
+    }
+    EmbeddedServer embeddedServer;
+    embeddedServer.StartIfConfigured(config);
+    engine.scenes().LoadScene(scene);
     if (!options->screenshot.empty()) return RunScreenshot(*options);
     if (options->headless) {
         // Nothing is drawn, but text and textures are measured as in a window.

@@ -31,6 +31,12 @@ bool SceneManager::HasScene(const std::string& name) const {
     return builders_.count(name) != 0;
 }
 
+std::vector<std::string> SceneManager::sceneNames() const {
+    std::vector<std::string> names;
+    for (const auto& [name, builder] : builders_) names.push_back(name);
+    return names;
+}
+
 bool SceneManager::LoadScene(const std::string& name) {
     if (!HasScene(name)) {
         Log::Error("LoadScene: no scene named '", name, "'");

@@ -23,6 +23,8 @@ class SceneManager {
 
     void RegisterScene(const std::string& name, Builder builder);
     bool HasScene(const std::string& name) const;
+    // The registered names, in alphabetical order.
+    std::vector<std::string> sceneNames() const;
 
     // Replaces the loaded scenes at the end of this frame; objects that survive loads stay.
     // False when no scene of that name is registered.
