@@ -1,5 +1,6 @@
 #include "net/NetworkManager.h"
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -35,6 +36,8 @@ engine::HttpOptions OptionsFromConfig() {
     o.connectTimeoutSeconds = static_cast<double>(config.GetInt("server.connectTimeoutSeconds", 20));
     o.stallTimeoutSeconds = static_cast<double>(config.GetInt("server.stallTimeoutSeconds", 15));
     o.caFile = config.GetString("server.caFile", "");
+    o.maxBodyBytes = static_cast<std::size_t>(
+        std::max<int64_t>(0, config.GetInt("server.maxReplyBytes", static_cast<int64_t>(o.maxBodyBytes))));
     return o;
 }
 

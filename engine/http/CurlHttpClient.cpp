@@ -12,9 +12,13 @@
 namespace engine {
 namespace {
 
+// The body as it arrives, up to the request's bound: a short count makes libcurl end the transfer.
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
-    static_cast<HttpRequest*>(user)->AppendBody(data, size * count);
-    return size * count;
+    HttpRequest& request = *static_cast<HttpRequest*>(user);
+    const size_t n = size * count;
+    if (n > request.options.maxBodyBytes - static_cast<size_t>(request.receivedLength())) return 0;
+    request.AppendBody(data, n);
+    return n;
 }
 
 HttpError Classify(CURLcode code) {
@@ -30,6 +34,11 @@ HttpError Classify(CURLcode code) {
             return HttpError::CouldNotConnect;
         case CURLE_OPERATION_TIMEDOUT:
             return HttpError::TimedOut;
+        // Only the body callback refuses a write, and only over the bound; a length announced
+        // over it is refused before the body.
+        case CURLE_WRITE_ERROR:
+        case CURLE_FILESIZE_EXCEEDED:
+            return HttpError::TooLarge;
         case CURLE_PEER_FAILED_VERIFICATION:
         case CURLE_SSL_CACERT_BADFILE:
         case CURLE_SSL_CERTPROBLEM:
@@ -107,6 +116,7 @@ void CurlHttpClient::Send(const std::shared_ptr<HttpRequest>& request) {
     // Less than one byte a second for the stall time-out ends the transfer.
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(easy, CURLOPT_LOW_SPEED_TIME, WholeSecondsAtLeastOne(o.stallTimeoutSeconds));
+    curl_easy_setopt(easy, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(o.maxBodyBytes));
     curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &OnBody);
     curl_easy_setopt(easy, CURLOPT_WRITEDATA, request.get());
     curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, t->errorBuffer);
@@ -174,7 +184,13 @@ void CurlHttpClient::Step() {
         Transfer& t = **it;
         const CURLcode code = msg->data.result;
         std::string text = t.errorBuffer[0] ? t.errorBuffer : curl_easy_strerror(code);
-        t.request->Finish(Classify(code), code, code == CURLE_OK ? std::string() : text);
+        const HttpError error = Classify(code);
+        if (error == HttpError::TooLarge) {
+            t.request->DropBody();
+            text =
+                "the response is larger than " + std::to_string(t.request->options.maxBodyBytes) + " bytes";
+        }
+        t.request->Finish(error, code, code == CURLE_OK ? std::string() : text);
         Release(t);
         transfers_.erase(it);
     }

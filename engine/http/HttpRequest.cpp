@@ -14,7 +14,8 @@ std::shared_ptr<HttpRequest> HttpRequest::Post(std::string url, std::string data
 }
 
 bool HttpRequest::HasResponse() const {
-    return statusCode_ > 0 && error_ != HttpError::TimedOut && error_ != HttpError::Aborted;
+    return statusCode_ > 0 && error_ != HttpError::TimedOut && error_ != HttpError::Aborted &&
+           error_ != HttpError::TooLarge;
 }
 
 float HttpRequest::receivedFraction() const {

@@ -3,6 +3,7 @@
 // the request runs and marks it done once; a task waits for it with WaitFor(request). Failures are
 // data: a request that could not be made, or broke off, is done with an error kind and the
 // transport's own code.
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -24,6 +25,9 @@ enum class HttpError {
     Certificate,
     // Stopped by its owner before it ended.
     Aborted,
+    // The response body went over the request's maxBodyBytes (announced or as it arrived); what
+    // had arrived is dropped.
+    TooLarge,
     // Any other transport failure (the connection closed early, a reset, a protocol error).
     Transfer,
 };
@@ -34,6 +38,8 @@ struct HttpOptions {
     double stallTimeoutSeconds = 15.0;
     // A CA bundle for HTTPS in place of the system's; empty for the system's.
     std::string caFile;
+    // The most response body kept; a larger response ends as TooLarge.
+    std::size_t maxBodyBytes = 64u << 20;
 };
 
 class HttpRequest {
@@ -50,7 +56,8 @@ class HttpRequest {
 
     // Results, readable while the request runs.
     bool IsDone() const { return done_; }
-    // A status line arrived and the exchange did not time out or get aborted. A response can exist
+    // A status line arrived and the exchange did not time out, get aborted or grow too large. A
+    // response can exist
     // with an error: a body cut short leaves the status and the lengths to compare.
     bool HasResponse() const;
     long statusCode() const { return statusCode_; }
@@ -68,6 +75,7 @@ class HttpRequest {
     // For HTTP clients, and fakes in tests.
     void SetResponseHead(long status, int64_t announcedLength);
     void AppendBody(const char* data, size_t size) { body_.append(data, size); }
+    void DropBody() { std::string().swap(body_); }
     void Finish(HttpError error = HttpError::None, int transportCode = 0, std::string errorText = {});
 
   private:

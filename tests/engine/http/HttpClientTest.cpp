@@ -50,6 +50,20 @@ class LoopbackServer {
         http->Get("/short", [this](const httplib::Request&, httplib::Response& res) {
             HalfBody(res, false, stopping);
         });
+        // 2000 bytes, with their length announced or sent in chunks without one.
+        http->Get("/large", [](const httplib::Request&, httplib::Response& res) {
+            res.set_content(std::string(2000, 'l'), "text/plain");
+        });
+        http->Get("/chunked", [](const httplib::Request&, httplib::Response& res) {
+            res.set_chunked_content_provider("text/plain", [](size_t offset, httplib::DataSink& sink) {
+                if (offset < 2000) {
+                    sink.write(std::string(500, 'c').data(), 500);
+                } else {
+                    sink.done();
+                }
+                return true;
+            });
+        });
         http->Get("/stall",
                   [this](const httplib::Request&, httplib::Response& res) { HalfBody(res, true, stopping); });
         port = http->bind_to_any_port("127.0.0.1");
@@ -128,6 +142,29 @@ TEST_F(HttpClientTest, BodyCutShortKeepsTheResponseAndBothLengths) {
     EXPECT_EQ(request->announcedLength(), 100);
     EXPECT_EQ(request->receivedLength(), 50);
     EXPECT_FLOAT_EQ(request->receivedFraction(), 0.5f);
+}
+
+TEST_F(HttpClientTest, ResponseOverTheBodyBoundEndsAsTooLarge) {
+    LoopbackServer server;
+    const struct {
+        const char* path;
+        size_t maxBodyBytes;
+        HttpError error;
+    } cases[] = {
+        {"/large", 2000, HttpError::None},      {"/large", 1999, HttpError::TooLarge},
+        {"/chunked", 2000, HttpError::None},    {"/chunked", 1999, HttpError::TooLarge},
+        {"/chunked", 100, HttpError::TooLarge},
+    };
+    for (const auto& c : cases) {
+        auto request = HttpRequest::Get(server.Url(c.path));
+        request->options.maxBodyBytes = c.maxBodyBytes;
+        ASSERT_TRUE(RunUntilDone(Send(request)));
+        EXPECT_EQ(request->error(), c.error)
+            << c.path << " " << c.maxBodyBytes << ": " << request->errorText();
+        const bool ok = c.error == HttpError::None;
+        EXPECT_EQ(request->HasResponse(), ok) << c.path << " " << c.maxBodyBytes;
+        EXPECT_EQ(request->receivedLength(), ok ? 2000 : 0) << "nothing of an oversized body is kept";
+    }
 }
 
 TEST_F(HttpClientTest, StalledTransferTimesOutAfterTheStallTimeOut) {
