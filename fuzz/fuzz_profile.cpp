@@ -2,14 +2,21 @@
 // player file and, after the first line break, the dessert file. Form 0 takes both as the files'
 // bytes; any other form takes them as the JSON texts inside, enciphered first, so that the
 // fuzzer reaches the table layer. Loading must never fail hard, every getter must answer, and a
-// saved store must load back to the same tables.
+// saved store must load back to the same tables. Inputs reach 256 KB unless -max_len says
+// otherwise (libFuzzer would stop near the longest seed), and the scratch folder is removed at
+// exit, or at the next start when a crash ended the run.
+#include <signal.h>
 #include <unistd.h>
+
+#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
@@ -26,14 +33,34 @@ namespace fs = std::filesystem;
 constexpr const char* Key = "0123456789abcdef";
 constexpr const char* Iv = "fedcba9876543210";
 
+constexpr const char* FolderPrefix = "hexfeast-fuzz-profile-";
+
+// Folders of runs whose process is gone.
+void RemoveDeadRunsFolders() {
+    std::error_code ec;
+    for (fs::directory_iterator it(fs::temp_directory_path(), ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.rfind(FolderPrefix, 0) != 0) continue;
+        const long pid = std::strtol(name.c_str() + std::strlen(FolderPrefix), nullptr, 10);
+        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
+            std::error_code removeError;
+            fs::remove_all(it->path(), removeError);
+        }
+    }
+}
+
 const fs::path& Folder() {
     static const fs::path folder = [] {
-        const fs::path f =
-            fs::temp_directory_path() / ("hexfeast-fuzz-profile-" + std::to_string(::getpid()));
+        RemoveDeadRunsFolders();
+        const fs::path f = fs::temp_directory_path() / (FolderPrefix + std::to_string(::getpid()));
         engine::DataFolder::SetOverride(f);
         engine::Config::Instance().Set("cipher.key", Key);
         engine::Config::Instance().Set("cipher.iv", Iv);
         engine::Log::SetMinimumLevel(engine::LogLevel::Error);
+        std::atexit([] {
+            std::error_code ec;
+            fs::remove_all(Folder(), ec);
+        });
         return f;
     }();
     return folder;
@@ -63,6 +90,20 @@ void ReadEverything(const hexfeast::ProfileManager& p) {
 }
 
 }  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    for (int i = 1; i < *argc; ++i) {
+        if (std::strncmp((*argv)[i], "-max_len=", 9) == 0) return 0;
+    }
+    static std::vector<char*> args;
+    static char maxLen[] = "-max_len=262144";
+    args.assign(*argv, *argv + *argc);
+    args.push_back(maxLen);
+    args.push_back(nullptr);
+    *argc += 1;
+    *argv = args.data();
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;

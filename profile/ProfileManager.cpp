@@ -32,19 +32,27 @@ std::optional<CipherUtil> ProfileCipher() {
     return cipher;
 }
 
-// Reads one profile file. None when it is missing or unreadable; an unreadable one is moved
-// aside so that the next save does not write over it.
-std::optional<nlohmann::ordered_json> ReadFile(const CipherUtil& cipher, const std::filesystem::path& path,
-                                               const char* missingMessage) {
-    std::error_code ec;
-    if (!std::filesystem::exists(path, ec)) {
-        DebugLog::Log(missingMessage);
-        return std::nullopt;
+// One profile file as read at start.
+struct FileRead {
+    std::optional<nlohmann::ordered_json> table;
+    bool missing = false;
+    // It is there but could not be opened or read: it must not be written over.
+    bool unreadable = false;
+};
+
+// A file that was read but does not decode is moved aside, so that the next save starts anew
+// without destroying it; one that could not be read at all stays where it is.
+FileRead ReadFile(const CipherUtil& cipher, const std::filesystem::path& path, const char* missingMessage) {
+    engine::AtomicFile::ReadFailure failure;
+    const std::optional<std::string> bytes = engine::AtomicFile::Read(path, &failure);
+    if (!bytes) {
+        if (failure == engine::AtomicFile::ReadFailure::Missing) DebugLog::Log(missingMessage);
+        return {std::nullopt, failure == engine::AtomicFile::ReadFailure::Missing,
+                failure == engine::AtomicFile::ReadFailure::Unreadable};
     }
-    const std::optional<std::string> bytes = engine::AtomicFile::Read(path);
-    std::optional<nlohmann::ordered_json> table = bytes ? ProfileFile::Decode(cipher, *bytes) : std::nullopt;
-    if (!table) engine::AtomicFile::KeepAside(path);
-    return table;
+    FileRead read{ProfileFile::Decode(cipher, *bytes)};
+    if (!read.table) engine::AtomicFile::KeepAside(path);
+    return read;
 }
 
 }  // namespace
@@ -105,30 +113,36 @@ void ProfileManager::ApplyDefaults() {
 bool ProfileManager::Load() {
     const std::optional<CipherUtil> cipher = ProfileCipher();
     if (!cipher) return false;
-    if (!std::filesystem::exists(PlayerSavePath())) {
-        DebugLog::Log("Missing playerSave.dat");
-        return false;
-    }
-    std::optional<nlohmann::ordered_json> player =
-        ReadFile(*cipher, PlayerSavePath(), "Missing playerSave.dat");
-    if (player) {
-        mPlayerSaveData = std::move(*player);
+    // A run that ended between writing a file and renaming it left its temporary behind.
+    engine::AtomicFile::RemoveStaleTemporaries(PlayerSavePath());
+    engine::AtomicFile::RemoveStaleTemporaries(DessertSavePath());
+    FileRead player = ReadFile(*cipher, PlayerSavePath(), "Missing playerSave.dat");
+    mPlayerFileHeld = player.unreadable;
+    mDessertFileHeld = false;
+    if (player.table) {
+        mPlayerSaveData = std::move(*player.table);
         ApplyDefaults();
     }
-    // Read on also after an unreadable player file, so the next save keeps the eaten desserts.
-    std::optional<nlohmann::ordered_json> desserts =
-        ReadFile(*cipher, DessertSavePath(), "Missing dessertSave.dat");
-    if (desserts) mAteDessertData = std::move(*desserts);
-    return player && desserts;
+    if (player.missing) return false;
+    // Read on also after a damaged or unreadable player file, so the next save keeps the desserts.
+    FileRead desserts = ReadFile(*cipher, DessertSavePath(), "Missing dessertSave.dat");
+    mDessertFileHeld = desserts.unreadable;
+    if (desserts.table) mAteDessertData = std::move(*desserts.table);
+    return player.table && desserts.table;
 }
 
 bool ProfileManager::Save() {
     const std::optional<CipherUtil> cipher = ProfileCipher();
     if (!cipher) return false;
-    const bool player =
-        engine::AtomicFile::Write(PlayerSavePath(), ProfileFile::Encode(*cipher, mPlayerSaveData));
-    const bool desserts =
-        engine::AtomicFile::Write(DessertSavePath(), ProfileFile::Encode(*cipher, mAteDessertData));
+    auto write = [&](bool held, const std::filesystem::path& path, const nlohmann::ordered_json& table) {
+        if (held) {
+            engine::Log::Error("'", path.string(), "' could not be read at start; it is not written over");
+            return false;
+        }
+        return engine::AtomicFile::Write(path, ProfileFile::Encode(*cipher, table));
+    };
+    const bool player = write(mPlayerFileHeld, PlayerSavePath(), mPlayerSaveData);
+    const bool desserts = write(mDessertFileHeld, DessertSavePath(), mAteDessertData);
     return player && desserts;
 }
 

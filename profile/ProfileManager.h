@@ -3,7 +3,9 @@
 // reading, a copy of the high scores, counters, the tutorial step, one-time flags, and the set of
 // desserts eaten to the end once. Kept as two enciphered files in the data folder,
 // "playerSave.dat" and "dessertSave.dat", both rewritten (each atomically) by every save.
-// A file that cannot be decoded is moved aside (".bad") rather than written over.
+// A file that cannot be decoded is moved aside (".bad") rather than written over; one that is
+// there but cannot be opened or read (too many open files, say) is left as it is, and no save of
+// this run writes over it.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -71,7 +73,8 @@ class ProfileManager : public engine::Component {
     void setAteDessertId(const std::string& dessertId, bool save);
     bool canSkipEatDessert(const std::string& dessertId) const;
 
-    // Writes both files; false when the cipher setting is unusable or a write failed.
+    // Writes both files; false when the cipher setting is unusable, a file is held (unreadable at
+    // start) or a write failed.
     bool Save();
     // Reads the files over the current values; false when one is missing or unreadable.
     bool Load();
@@ -101,6 +104,8 @@ class ProfileManager : public engine::Component {
 
     nlohmann::ordered_json mPlayerSaveData = nlohmann::ordered_json::object();
     nlohmann::ordered_json mAteDessertData = nlohmann::ordered_json::object();
+    bool mPlayerFileHeld = false;
+    bool mDessertFileHeld = false;
 };
 
 }  // namespace hexfeast

@@ -6,8 +6,6 @@
 #include <atomic>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
-#include <sstream>
 
 #include "engine/core/Log.h"
 
@@ -62,12 +60,52 @@ bool AtomicFile::Write(const std::filesystem::path& path, std::string_view bytes
     return true;
 }
 
-std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
+std::optional<std::string> AtomicFile::Read(const std::filesystem::path& path, ReadFailure* failure) {
+    auto fail = [&](ReadFailure why) -> std::optional<std::string> {
+        if (why == ReadFailure::Unreadable)
+            Log::Error("cannot read '", path.string(), "': ", std::strerror(errno));
+        if (failure) *failure = why;
+        return std::nullopt;
+    };
+    if (failure) *failure = ReadFailure::None;
+    int fd;
+    do {
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return fail(errno == ENOENT || errno == ENOTDIR ? ReadFailure::Missing : ReadFailure::Unreadable);
+    std::string bytes;
+    char buffer[16384];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            const int readErrno = errno;
+            ::close(fd);
+            errno = readErrno;
+            return fail(ReadFailure::Unreadable);
+        }
+        if (n == 0) break;
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
+    return bytes;
+}
+
+int AtomicFile::RemoveStaleTemporaries(const std::filesystem::path& path) {
+    // The names Write gives them: the target's name, ".tmp-" and mkstemp's six characters.
+    const std::string prefix = path.filename().string() + ".tmp-";
+    const std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : ".";
+    std::error_code ec;
+    int removed = 0;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::error_code removeError;
+        if (it->is_regular_file(removeError) && std::filesystem::remove(it->path(), removeError)) ++removed;
+    }
+    if (removed > 0) Log::Warning("removed ", removed, " unfinished write(s) of '", path.string(), "'");
+    return removed;
 }
 
 std::filesystem::path AtomicFile::KeepAside(const std::filesystem::path& path) {

@@ -11,8 +11,16 @@ namespace engine {
 
 class AtomicFile {
   public:
+    // Why a read gave no bytes: the file is not there, or it is but could not be opened or read
+    // (too many open files, no permission, an I/O error). Only the first means "no file".
+    enum class ReadFailure { None, Missing, Unreadable };
+
     static bool Write(const std::filesystem::path& path, std::string_view bytes);
-    static std::optional<std::string> Read(const std::filesystem::path& path);
+    // An unreadable file is logged as an error; `failure`, when given, says which it was.
+    static std::optional<std::string> Read(const std::filesystem::path& path, ReadFailure* failure = nullptr);
+    // Removes the temporaries a write to `path` left behind when the process ended between writing
+    // and renaming (none of ours is open at start). Returns how many were removed.
+    static int RemoveStaleTemporaries(const std::filesystem::path& path);
     // Moves a file that failed to decode aside (name + ".bad"), so nothing overwrites it silently.
     // Returns the new path, or empty when there was nothing to move.
     static std::filesystem::path KeepAside(const std::filesystem::path& path);

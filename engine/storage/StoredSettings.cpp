@@ -1,5 +1,6 @@
 #include "engine/storage/StoredSettings.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedJson.h"
 #include "engine/storage/DataFolder.h"
@@ -9,6 +10,8 @@ namespace {
 struct State {
     nlohmann::json values = nlohmann::json::object();
     bool loaded = false;
+    // The file is there but could not be read: this run does not write over it.
+    bool held = false;
 };
 State& S() {
     static State s;
@@ -25,12 +28,17 @@ nlohmann::json& StoredSettings::Values() {
     if (!s.loaded) {
         s.loaded = true;
         s.values = nlohmann::json::object();
-        if (auto text = AtomicFile::Read(File())) {
+        s.held = false;
+        AtomicFile::RemoveStaleTemporaries(File());
+        AtomicFile::ReadFailure failure;
+        if (auto text = AtomicFile::Read(File(), &failure)) {
             auto parsed = BoundedJson::Parse(*text);
             if (parsed && parsed->is_object())
                 s.values = std::move(*parsed);
             else
                 AtomicFile::KeepAside(File());
+        } else {
+            s.held = failure == AtomicFile::ReadFailure::Unreadable;
         }
     }
     return s.values;
@@ -80,7 +88,12 @@ void StoredSettings::DeleteAll() {
 }
 
 bool StoredSettings::Save() {
-    return AtomicFile::Write(File(), Values().dump(2));
+    const nlohmann::json& values = Values();
+    if (S().held) {
+        Log::Error("'", File().string(), "' could not be read at start; it is not written over");
+        return false;
+    }
+    return AtomicFile::Write(File(), values.dump(2));
 }
 
 void StoredSettings::Reload() {

@@ -1,6 +1,7 @@
 #pragma once
 // A small key/value store of the player's settings ("settings.json" in the data folder). Values
-// are written through at once; a file that fails to decode is kept aside and the store starts empty.
+// are written through at once; a file that fails to decode is kept aside and the store starts empty,
+// and one that is there but cannot be read is left as it is and not written over in this run.
 #include <filesystem>
 #include <string>
 

@@ -16,6 +16,7 @@
 #include "profile/ProfileFile.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
+#include "tests/FileTableFull.h"
 
 namespace hexfeast {
 namespace {
@@ -241,6 +242,46 @@ TEST_F(ProfileManagerTest, DeeplyNestedFileIsKeptAsideNotACrash) {
     ASSERT_TRUE(engine::AtomicFile::Write(folder / "playerSave.dat", Cipher().Encrypt(deep)));
     ProfileManager* p = Start();
     EXPECT_EQ(p->getPlayerID(), -1);
+    EXPECT_TRUE(fs::exists(folder / "playerSave.dat.bad"));
+}
+
+TEST_F(ProfileManagerTest, FilesThatCannotBeOpenedAreNeitherMovedNorWrittenOver) {
+    WriteTable("playerSave.dat", ordered_json{{"RefreshId", "r-42"}, {"PlayerId", 42}});
+    WriteTable("dessertSave.dat", ordered_json{{"dessert_7", true}});
+    const std::string player = ReadBytes(folder / "playerSave.dat");
+    const std::string desserts = ReadBytes(folder / "dessertSave.dat");
+    ProfileManager* p;
+    {
+        const testing::FileTableFull full;
+        p = Start();
+    }
+    EXPECT_EQ(p->getPlayerID(), -1) << "nothing was read";
+    p->setTutorialStep(3, true);
+    EXPECT_FALSE(p->Save());
+    EXPECT_EQ(ReadBytes(folder / "playerSave.dat"), player);
+    EXPECT_EQ(ReadBytes(folder / "dessertSave.dat"), desserts);
+    EXPECT_FALSE(fs::exists(folder / "playerSave.dat.bad"));
+    EXPECT_FALSE(fs::exists(folder / "dessertSave.dat.bad"));
+
+    // The next run reads them as they were.
+    ProfileManager* q = Start();
+    EXPECT_EQ(q->getRefresh_id(), "r-42");
+    EXPECT_TRUE(q->canSkipEatDessert("dessert_7"));
+    EXPECT_TRUE(q->Save());
+}
+
+TEST_F(ProfileManagerTest, TemporariesLeftByAnInterruptedSaveAreRemovedAtStart) {
+    WriteTable("playerSave.dat", ordered_json{{"PlayerId", 5}});
+    for (const char* name : {"playerSave.dat.tmp-a1B2c3", "dessertSave.dat.tmp-XYZ789",
+                             "playerSave.dat.tmp-toolong", "notes.txt.tmp-abcdef", "playerSave.dat.bad"}) {
+        std::ofstream(folder / name) << "left over";
+    }
+    EXPECT_EQ(Start()->getPlayerID(), 5);
+    EXPECT_FALSE(fs::exists(folder / "playerSave.dat.tmp-a1B2c3"));
+    EXPECT_FALSE(fs::exists(folder / "dessertSave.dat.tmp-XYZ789"));
+    // Only the names our own writes give their temporaries.
+    EXPECT_TRUE(fs::exists(folder / "playerSave.dat.tmp-toolong"));
+    EXPECT_TRUE(fs::exists(folder / "notes.txt.tmp-abcdef"));
     EXPECT_TRUE(fs::exists(folder / "playerSave.dat.bad"));
 }
 

@@ -2,11 +2,13 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
+#include "tests/FileTableFull.h"
 #include "tests/TestFolder.h"
 
 using namespace engine;
@@ -68,6 +70,39 @@ TEST_F(StorageTest, UnreadableSettingsAreKeptAsideNotOverwritten) {
     EXPECT_TRUE(StoredSettings::HasKey("volume"));
     StoredSettings::DeleteKey("volume");
     EXPECT_FALSE(StoredSettings::HasKey("volume"));
+}
+
+TEST_F(StorageTest, SettingsThatCannotBeOpenedStayAsTheyWere) {
+    const fs::path file = DataFolder::Path() / "settings.json";
+    ASSERT_TRUE(AtomicFile::Write(file, R"({"language":"Japanese"})"));
+    {
+        const hexfeast::testing::FileTableFull full;
+        AtomicFile::ReadFailure failure = AtomicFile::ReadFailure::None;
+        EXPECT_FALSE(AtomicFile::Read(file, &failure));
+        EXPECT_EQ(failure, AtomicFile::ReadFailure::Unreadable);
+        EXPECT_EQ(StoredSettings::GetString("language", "English"), "English");
+    }
+    AtomicFile::ReadFailure failure = AtomicFile::ReadFailure::None;
+    EXPECT_FALSE(AtomicFile::Read(DataFolder::Path() / "absent.json", &failure));
+    EXPECT_EQ(failure, AtomicFile::ReadFailure::Missing);
+
+    StoredSettings::SetInt("volume", 30);
+    EXPECT_FALSE(StoredSettings::Save());
+    EXPECT_EQ(AtomicFile::Read(file), R"({"language":"Japanese"})");
+    EXPECT_FALSE(fs::exists(file.string() + ".bad"));
+    StoredSettings::Reload();
+    EXPECT_EQ(StoredSettings::GetString("language"), "Japanese");
+}
+
+TEST_F(StorageTest, StaleTemporariesOfAFileAreRemoved) {
+    const fs::path file = DataFolder::Path() / "settings.json";
+    fs::create_directories(file.parent_path());
+    for (const char* name : {"settings.json.tmp-Ab12Cd", "settings.json.tmp-12345", "other.json.tmp-Ab12Cd"})
+        std::ofstream(DataFolder::Path() / name) << "x";
+    EXPECT_EQ(AtomicFile::RemoveStaleTemporaries(file), 1);
+    EXPECT_FALSE(fs::exists(DataFolder::Path() / "settings.json.tmp-Ab12Cd"));
+    EXPECT_TRUE(fs::exists(DataFolder::Path() / "settings.json.tmp-12345"));
+    EXPECT_TRUE(fs::exists(DataFolder::Path() / "other.json.tmp-Ab12Cd"));
 }
 
 TEST_F(StorageTest, ConfigMergesFilesAndEnvironmentWins) {
