@@ -163,8 +163,13 @@ engine::Task BundleDownloader::startDownloadAllBundles(bool usePlatformFolder) {
         for (int k = 0; k < record.getAssetCount(); ++k) {
             // A path from the server is joined to our folder only when it stays inside it.
             const std::optional<std::string> path = record.getAssetPath(k);
+            // A record holding another path is dropped, so that a retry, and the next start, do
+            // not meet it again for ever; the server announces the build anew.
             if (!path || !engine::IsContainedRelativePath(*path)) {
-                engine::Log::Warning("download refused: bad file path \"", path.value_or("(none)"), "\"");
+                engine::Log::Warning("download refused: bad file path \"", path.value_or("(none)"),
+                                     "\" in build ", record.getVersion(), "; the build is forgotten");
+                versionRecords.erase(versionRecords.begin() + (&record - versionRecords.data()));
+                saveConfig();
                 Fail("bad file path: " + path.value_or("(none)"));
                 co_return;
             }

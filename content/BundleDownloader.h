@@ -10,6 +10,9 @@
 //     200, the transport's error code (64-bit) when no reply came, "network no response" when
 //     nothing came and no error was reported, "download interrupted" when the body came short, or
 //     a text naming a bad file path, a damaged pack or an unwritable file.
+// A file path that could leave the folder (empty, absolute, "..", a backslash or a NUL) is never
+// joined to it: the walk fails, and the build that announced it is forgotten, so that a retry
+// goes on without it and the next announcement starts that build afresh.
 // Files go to the data folder's "assetBundle/" under their announced paths, written only once
 // whole and checked (a ".parcel" must open cleanly), so a failure never leaves a partial file
 // behind. The state file is written atomically after every change; one that does not read is

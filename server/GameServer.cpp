@@ -44,10 +44,14 @@ void Record(List& list, T item) {
     }
 }
 
-// Removes "a.b.c" below the envelope's "data", or one of the envelope's own members.
-void EraseKey(Json& envelope, const std::string& key) {
+// Removes "a.b.c" below the envelope's "data", or one of the envelope's own members; with a
+// value, sets it there instead.
+void EditKey(Json& envelope, const std::string& key, const std::optional<Json>& value = std::nullopt) {
     if (key == "status" || key == "exception" || key == "data") {
-        envelope.erase(key);
+        if (value)
+            envelope[key] = *value;
+        else
+            envelope.erase(key);
         return;
     }
     Json* node = envelope.contains("data") ? &envelope["data"] : nullptr;
@@ -57,7 +61,10 @@ void EraseKey(Json& envelope, const std::string& key) {
         const std::string part =
             key.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
         if (dot == std::string::npos) {
-            node->erase(part);
+            if (value)
+                (*node)[part] = *value;
+            else
+                node->erase(part);
             return;
         }
         node = node->contains(part) ? &(*node)[part] : nullptr;
@@ -269,6 +276,10 @@ bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res
             res.status = 200;
             res.set_content(cipher->Encrypt("this is not json"), BodyType);
             return true;
+        case ServerFault::Kind::Replaced:
+            res.status = 200;
+            res.set_content(fault.value, "application/octet-stream");
+            return true;
         default:
             return false;
     }
@@ -339,9 +350,12 @@ void GameServer::HandleAction(const httplib::Request& req, httplib::Response& re
         return;
     }
     // The remaining faults run the action and then spoil its reply.
-    if (fault->kind == ServerFault::Kind::MissingKey) {
+    if (fault->kind == ServerFault::Kind::MissingKey || fault->kind == ServerFault::Kind::ChangedKey) {
         Json envelope = Json::parse(cipher->Decrypt(outcome.body).value_or("{}"));
-        EraseKey(envelope, fault->missingKey);
+        if (fault->kind == ServerFault::Kind::MissingKey)
+            EditKey(envelope, fault->missingKey);
+        else
+            EditKey(envelope, fault->missingKey, Json::parse(fault->value, nullptr, false));
         res.set_content(cipher->Encrypt(envelope.dump()), BodyType);
     } else if (fault->kind == ServerFault::Kind::Stall) {
         SendStalled(res, outcome.body, fault->delay);

@@ -17,6 +17,8 @@ struct ServerFault {
         NotJson,         // HTTP 200 with the encryption of a text that is not JSON
         MissingKey,      // the normal reply with one key removed (dotted path below "data", or
                          // "status" / "exception" / "data" of the envelope itself)
+        ChangedKey,      // the normal reply with one key (a path as for MissingKey) set to value
+        Replaced,        // HTTP 200 with body in place of the reply or the pack file
         Delay,           // the normal reply, sent after delay
         Stall,           // announce the full length, send part of the body, then hold the
                          // connection for delay (or until the server stops) and drop it
@@ -27,6 +29,8 @@ struct ServerFault {
     std::int64_t status = 0;
     std::string exception;
     std::string missingKey;
+    // ChangedKey: the new value as JSON text. Replaced: the body sent.
+    std::string value;
     std::chrono::milliseconds delay{0};
     // How many requests the fault applies to; negative for every request until cleared.
     int times = 1;
@@ -50,6 +54,17 @@ struct ServerFault {
     static ServerFault Missing(std::string key) {
         ServerFault f = Body(Kind::MissingKey);
         f.missingKey = std::move(key);
+        return f;
+    }
+    static ServerFault Changed(std::string key, std::string jsonValue) {
+        ServerFault f = Missing(std::move(key));
+        f.kind = Kind::ChangedKey;
+        f.value = std::move(jsonValue);
+        return f;
+    }
+    static ServerFault Replace(std::string body) {
+        ServerFault f = Body(Kind::Replaced);
+        f.value = std::move(body);
         return f;
     }
     // Delay or Stall, for d (a Stall of zero holds until the server stops).

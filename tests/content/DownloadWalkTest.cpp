@@ -184,6 +184,11 @@ TEST_F(DownloadWalk, ServerPathsThatCouldLeaveTheFolderFailWithoutARequest) {
         ASSERT_EQ(recorder->posts.size(), 1u);
         EXPECT_EQ(recorder->posts[0].name, DlcFail);
         EXPECT_THAT(recorder->posts[0].text.value_or(""), HasSubstr("bad file path"));
+        // The build is forgotten, so the retry goes on without it.
+        EXPECT_FALSE(m->hasVersion(1));
+        EXPECT_TRUE(NewManager<DLCManager>()->versionRecords.empty());
+        m->startDownload();
+        EXPECT_EQ(recorder->posts.back().name, DlcComplete);
     }
     EXPECT_FALSE(fs::exists(folder / "outside.parcel"));
 }

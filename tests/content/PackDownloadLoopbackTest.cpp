@@ -1,0 +1,214 @@
+// First start over loopback: the local server announces the packs, both managers download them
+// with the real HTTP client, the game loads from them, and a restart downloads nothing. Then the
+// faults of the server's script, each ending in the failure notification and a retry that
+// completes.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Engine.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "net/NetworkManager.h"
+#include "net/actAppVerify.h"
+#include "net/retLatestLangBuild.h"
+#include "server/GameServer.h"
+#include "tests/content/DownloadFixture.h"
+#include "tests/content/LoopbackPacks.h"
+
+namespace hexfeast::testing {
+namespace {
+
+namespace fs = std::filesystem;
+using namespace std::chrono_literals;
+using server::ServerFault;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
+
+class PackDownloadLoopback : public DownloadTest {
+  protected:
+    void SetUp() override {
+        DownloadTest::SetUp();
+        packs = LoopbackPacks(folder / "host");
+        auto& config = engine::Config::Instance();
+        config.Set("cipher.key", "0123456789abcdef");
+        config.Set("cipher.iv", "fedcba9876543210");
+        config.Set("server.stallTimeoutSeconds", 1);
+        server::GameServerOptions options;
+        options.cipherKey = "0123456789abcdef";
+        options.cipherIv = "fedcba9876543210";
+        options.assetDir = packs.folder.string();
+        options.log = [](const std::string&) {};
+        host = std::make_unique<server::GameServer>(options);
+        ASSERT_GT(host->Start(), 0) << host->LastError();
+        config.Set("server.baseUrl", host->BaseUrl());
+        recorder->Listen(actAppVerifyRequest::getNotificationName());
+        recorder->Listen(retLatestLangBuildRequest::getNotificationName());
+    }
+    void TearDown() override {
+        host.reset();
+        DownloadTest::TearDown();
+    }
+
+    void RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            Step();
+            engine::CurlHttpClient::Shared().Wait(2);
+        }
+    }
+    // What the title screen does: the language check, then the app verification, each
+    // followed by its download when one is announced.
+    void Announce(LangManager* lang, DLCManager* dlc) {
+        auto check = SendAndWait<retLatestLangBuildResponse>(std::make_shared<retLatestLangBuildRequest>(
+            "en",
+            lang->getSavedLatestBundleVersion("en") == 0
+                ? "init"
+                : std::to_string(lang->getSavedLatestBundleVersion("en")),
+            true));
+        ASSERT_TRUE(check && !check->hasException());
+        if (!check->assetLink->empty() || lang->isNeedDownloadAsset()) {
+            ASSERT_TRUE(lang->acceptAnnouncement(check->assetHost, check->latest_lang_build,
+                                                 *check->assetLink, "en"));
+            Download(lang, LangComplete, LangFail);
+        }
+        auto verify = SendAndWait<actAppVerifyResponse>(std::make_shared<actAppVerifyRequest>(
+            "1.0.0", std::to_string(dlc->getSavedLatestBundleVersion())));
+        ASSERT_TRUE(verify && !verify->hasException());
+        dlc->acceptAnnouncement(verify->assetHost, verify->lastestAppBuild, *verify->assetLink);
+        if (dlc->isNeedDownloadAsset()) Download(dlc, DlcComplete, DlcFail);
+    }
+    void Download(BundleDownloader* manager, const std::string& complete, const std::string& fail) {
+        const size_t before = recorder->posts.size();
+        manager->startDownload();
+        RunUntil([&] {
+            for (size_t i = before; i < recorder->posts.size(); ++i)
+                if (recorder->posts[i].name == complete || recorder->posts[i].name == fail) return true;
+            return false;
+        });
+    }
+    template <typename Reply, typename Request>
+    std::shared_ptr<Reply> SendAndWait(std::shared_ptr<Request> request) {
+        std::shared_ptr<Reply> reply;
+        auto* catcher = engine::SceneObject::New("catcher")->AddComponent<ReplyCatcher>();
+        catcher->Catch(Request::getNotificationName());
+        NetworkManager::Instance()->SendRequest(request);
+        RunUntil([&] { return catcher->reply != nullptr; });
+        return std::dynamic_pointer_cast<Reply>(catcher->reply);
+    }
+    std::vector<std::string> ManagerPosts() const {
+        std::vector<std::string> names;
+        for (const auto& p : recorder->posts)
+            if (p.name.rfind("notification_", 0) == 0) names.push_back(p.name);
+        return names;
+    }
+
+    struct ReplyCatcher : engine::Component {
+        void Catch(const std::string& name) {
+            NotificationCenter::defaultCenter().RegisterObserverOnce(
+                name, notificationDelegate(this, &ReplyCatcher::On));
+        }
+        void On(const Notification& n) { reply = NetworkManager::ReplyOf(n); }
+        std::shared_ptr<BaseResponse> reply;
+    };
+    HostedPacks packs;
+    std::unique_ptr<server::GameServer> host;
+};
+
+TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEveryPackAndARestartNone) {
+    Announce(NewManager<LangManager>(), NewManager<DLCManager>());
+    EXPECT_THAT(ManagerPosts(), ElementsAre(LangComplete, DlcComplete));
+    for (const auto& file : packs.files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
+
+    // The game loads from what arrived: the catalogue, and a dessert with its skeleton.
+    auto catalogue = DLCManager::LoadObjectFromBundle<engine::TextAsset>("dessertData", "dessertData");
+    ASSERT_TRUE(catalogue);
+    EXPECT_TRUE(nlohmann::json::parse(catalogue->text()).is_array());
+    auto dessert = DLCManager::LoadObjectFromBundle<engine::Prefab>(packs.dessertPack, packs.dessertName);
+    ASSERT_TRUE(dessert);
+    engine::SceneObject* shown = engine::Instantiate(dessert);
+    auto* skeleton = shown->GetComponent<engine::SkeletonAnimation>();
+    ASSERT_TRUE(skeleton && skeleton->skeletonData());
+    EXPECT_FALSE(skeleton->skeletonData()->animations.empty());
+
+    // A restart reads the saved state, is announced the same builds and fetches nothing: every
+    // pack file would now fail. The language walk runs, as the title screen starts it whenever
+    // files are listed, and finds everything on the device; the content walk is not needed.
+    engine::Engine::Reset();
+    recorder = engine::SceneObject::New("recorder")->AddComponent<DownloadRecorder>();
+    for (const auto& name : {DlcComplete, DlcFail, LangComplete, LangFail}) recorder->Listen(name);
+    for (const auto& file : packs.files)
+        host->ScriptFault("/AssetBundle/Linux/" + file, ServerFault::Http(500));
+    auto* lang = NewManager<LangManager>();
+    auto* dlc = NewManager<DLCManager>();
+    Announce(lang, dlc);
+    EXPECT_THAT(ManagerPosts(), ElementsAre(LangComplete));
+    EXPECT_EQ(lang->getTotalDownloadCount(), 0);
+    EXPECT_FALSE(lang->isNeedDownloadAsset() || dlc->isNeedDownloadAsset());
+    EXPECT_EQ(lang->versionRecords.size(), 1u);
+    EXPECT_EQ(dlc->versionRecords.size(), 1u);
+}
+
+TEST_F(PackDownloadLoopback, EachServerFaultEndsInTheFailureAndARetryCompletes) {
+    const std::string second = "/AssetBundle/Linux/" + packs.files[1];
+    struct Case {
+        const char* name;
+        std::string path;
+        ServerFault fault;
+        std::optional<int64_t> code;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"404 on the second of three", second, ServerFault::Http(404), 404, ""},
+        {"short body", second, ServerFault::Wait(ServerFault::Kind::Stall, 10ms), std::nullopt,
+         "download interrupted"},
+        {"stall", second, ServerFault::Wait(ServerFault::Kind::Stall, 3s), 28, ""},
+        {"hash mismatch", second, ServerFault::Replace(packs.tampered), std::nullopt,
+         "does not match its hash"},
+        {"traversal path", "/control/actAppVerify",
+         ServerFault::Changed(
+             "asset_link", nlohmann::json({packs.files[0], "../" + packs.files[1], packs.files[2]}).dump()),
+         std::nullopt, "bad file path: ../"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::Engine::Reset();
+        fs::remove_all(folder / "data");
+        recorder = engine::SceneObject::New("recorder")->AddComponent<DownloadRecorder>();
+        for (const auto& name : {DlcComplete, DlcFail}) recorder->Listen(name);
+        host->ScriptFault(c.path, c.fault);
+        auto* dlc = NewManager<DLCManager>();
+        const auto t0 = std::chrono::steady_clock::now();
+        auto verify = SendAndWait<actAppVerifyResponse>(std::make_shared<actAppVerifyRequest>("1.0.0", "0"));
+        ASSERT_TRUE(verify);
+        dlc->acceptAnnouncement(verify->assetHost, verify->lastestAppBuild, *verify->assetLink);
+        Download(dlc, DlcComplete, DlcFail);
+        const auto took = std::chrono::steady_clock::now() - t0;
+
+        ASSERT_EQ(recorder->posts.size(), 1u);
+        EXPECT_EQ(recorder->posts[0].name, DlcFail);
+        EXPECT_EQ(recorder->posts[0].code, c.code);
+        EXPECT_THAT(recorder->posts[0].text.value_or(""), HasSubstr(c.text));
+        EXPECT_TRUE(fs::is_regular_file(Downloaded(packs.files[0])));
+        EXPECT_FALSE(fs::exists(Downloaded(packs.files[1])));
+        EXPECT_FALSE(fs::exists(Downloaded(packs.files[2])));
+        EXPECT_FALSE(fs::exists(folder / "data" / packs.files[1]));
+        EXPECT_LT(took, 3s);
+        if (std::string(c.name) == "stall") {
+            EXPECT_GE(took, 900ms) << "ended by the client's stall time-out";
+        }
+
+        // The retry popup's Yes: the walk again, which now completes.
+        Download(dlc, DlcComplete, DlcFail);
+        EXPECT_EQ(recorder->posts.back().name, DlcComplete);
+        if (std::string(c.name) != "traversal path") {
+            for (const auto& file : packs.files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace hexfeast::testing
