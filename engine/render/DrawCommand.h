@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/geometry/Color.h"
+#include "engine/geometry/Insets.h"
 #include "engine/geometry/Rect.h"
 #include "engine/geometry/Vector.h"
 
@@ -55,8 +56,13 @@ struct DrawCommand {
     Vec2 pivot{0.5f, 0.5f};
     float rotation = 0.f;          // degrees, counter-clockwise on screen, about the pivot
     Color color = Color::White();  // tint and alpha; the colour of rects and plain text
-    std::string texture;           // sprite: texture file, loaded once and cached by path
-    std::optional<Rect> source;    // sprite: pixel rect inside the texture (an atlas frame)
+    std::string texture;           // sprite: image file (PNG, or SVG drawn at the quad's size)
+    std::optional<Rect> source;    // sprite: rect inside the art, in its own pixels (an atlas frame)
+    // Sprite: nine-slice border inside `source`, in the art's own pixels. The corners keep their
+    // size, the edges stretch along their length and the centre both ways; `sliceScale` is how
+    // many logical pixels one art pixel of the border takes. Radial fills ignore it.
+    Insets slices;
+    float sliceScale = 1.f;
     std::optional<RadialFill> radial;
     std::optional<Rect> clip;  // screen rect in logical pixels outside which nothing shows
     // Text: the label's text. Placeholder: its name. Sprite: the name shown by the

@@ -2,6 +2,7 @@
 
 #include <SDL_image.h>
 
+#include "engine/render/SvgFile.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -29,7 +30,10 @@ std::optional<Vec2> HeadlessRenderer::TextureSize(const std::string& path) {
     auto it = textureSizes_.find(path);
     if (it != textureSizes_.end()) return it->second;
     std::optional<Vec2> size;
-    if (SDL_Surface* image = IMG_Load(path.c_str())) {
+    if (SvgFile::IsSvgPath(path)) {
+        // Vector art: its natural size, read without drawing it.
+        if (std::optional<SvgFile> svg = SvgFile::Read(path)) size = svg->size;
+    } else if (SDL_Surface* image = IMG_Load(path.c_str())) {
         size = Vec2{static_cast<float>(image->w), static_cast<float>(image->h)};
         SDL_FreeSurface(image);
     }

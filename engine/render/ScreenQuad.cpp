@@ -47,6 +47,34 @@ Rect ScreenQuad::Bounds() const {
     return Rect::FromMinMax(lo, hi);
 }
 
+std::vector<SlicePatch> NineSlicePatches(Vec2 size, Vec2 artSize, Insets border, float scale) {
+    std::vector<SlicePatch> patches;
+    if (size.x <= 0.f || size.y <= 0.f || artSize.x <= 0.f || artSize.y <= 0.f) return patches;
+    // Borders as fractions of the art, never more than all of it.
+    auto fit = [](float a, float b, float room) {
+        a = std::max(a, 0.f), b = std::max(b, 0.f);
+        float k = a + b > room ? room / (a + b) : 1.f;
+        return std::pair{a * k, b * k};
+    };
+    auto [sl, sr] = fit(border.left, border.right, artSize.x);
+    auto [st, sb] = fit(border.top, border.bottom, artSize.y);
+    auto [ql, qr] = fit(sl * scale, sr * scale, size.x);
+    auto [qt, qb] = fit(st * scale, sb * scale, size.y);
+    const float quadX[4] = {0.f, ql / size.x, 1.f - qr / size.x, 1.f};
+    const float quadY[4] = {0.f, qt / size.y, 1.f - qb / size.y, 1.f};
+    const float srcX[4] = {0.f, sl / artSize.x, 1.f - sr / artSize.x, 1.f};
+    const float srcY[4] = {0.f, st / artSize.y, 1.f - sb / artSize.y, 1.f};
+    for (int row = 0; row < 3; ++row)
+        for (int col = 0; col < 3; ++col) {
+            Rect quad = Rect::FromMinMax({quadX[col], quadY[row]}, {quadX[col + 1], quadY[row + 1]});
+            Rect source = Rect::FromMinMax({srcX[col], srcY[row]}, {srcX[col + 1], srcY[row + 1]});
+            // A border that fills the art leaves a middle of no width: it stretches the seam.
+            if (quad.IsEmpty()) continue;
+            patches.push_back({quad, source});
+        }
+    return patches;
+}
+
 std::vector<Vec2> RadialFillTriangles(const RadialFill& fill) {
     std::vector<Vec2> triangles;
     float amount = std::clamp(fill.amount, 0.f, 1.f);

@@ -23,6 +23,19 @@ struct ScreenQuad {
     Rect Bounds() const;
 };
 
+// One of the nine parts of a sliced sprite: where it lies in the quad and where it comes from
+// in the source, both in unit coordinates.
+struct SlicePatch {
+    Rect quad;
+    Rect source;
+};
+
+// The parts of a quad of `size` logical pixels showing art of `artSize` whose `border` (art
+// pixels) is drawn `scale` logical pixels per art pixel. A border wider or taller than the quad
+// shrinks on both sides alike, so opposite corners meet rather than overlap; parts with no room
+// in the quad are left out. The parts always cover the whole quad.
+std::vector<SlicePatch> NineSlicePatches(Vec2 size, Vec2 artSize, Insets border, float scale);
+
 // Triangles (three unit points each) that cover the visible part of a radially filled quad:
 // a fan from the centre, sweeping from the origin edge's middle. Empty at amount 0.
 std::vector<Vec2> RadialFillTriangles(const RadialFill& fill);

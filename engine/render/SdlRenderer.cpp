@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/render/PlaceholderStyle.h"
+#include "engine/render/SvgFile.h"
 #include "engine/render/TextLayout.h"
 
 namespace engine {
@@ -118,6 +119,7 @@ void SdlRenderer::BeginFrame(Color clear) {
 void SdlRenderer::EndFrame() {
     if (window_) SDL_RenderPresent(renderer_);
     textCache_->EndFrame();
+    textures_->EndFrame();
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
@@ -180,26 +182,67 @@ void SdlRenderer::DrawOutline(const ScreenQuad& quad, float lineWidth, Color col
     FillQuad(quad, {1 - lx, ly, lx, 1 - 2 * ly}, nullptr, {}, color);
 }
 
+float SdlRenderer::OutputScale() const {
+    float sx = 1.f, sy = 1.f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    return std::max(sx, sy) > 0.f ? std::max(sx, sy) : 1.f;
+}
+
 void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad) {
-    const CachedTexture& tex = textures_->Get(command.texture);
+    const bool radial = command.radial && command.radial->amount < 1.f;
+    const bool sliced = !radial && !command.slices.IsZero();
+    // Vector art is rasterised at the size its whole file takes on screen, in real pixels: the
+    // quad's size, or for a sliced sprite the art at its border's scale.
+    Vec2 pixels;
+    if (SvgFile::IsSvgPath(command.texture)) {
+        if (std::optional<Vec2> art = textures_->ArtSize(command.texture)) {
+            Rect src = command.source.value_or(Rect(0, 0, art->x, art->y));
+            Vec2 perArt = sliced ? Vec2{command.sliceScale, command.sliceScale}
+                                 : Vec2{src.width > 0.f ? quad.size.x / src.width : 0.f,
+                                        src.height > 0.f ? quad.size.y / src.height : 0.f};
+            pixels = Vec2{art->x * perArt.x, art->y * perArt.y} * OutputScale();
+        }
+    }
+    const CachedTexture& tex = textures_->Get(command.texture, pixels);
     if (!tex.texture) {
         DrawPlaceholder(command.text.empty() ? FileStem(command.texture) : command.text, quad,
                         command.color.a);
         return;
     }
-    Rect src =
-        command.source.value_or(Rect(0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)));
-    Rect uv(src.x / tex.width, src.y / tex.height, src.width / tex.width, src.height / tex.height);
-    if (!command.radial || command.radial->amount >= 1.f) {
+    Rect src = command.source.value_or(Rect(0, 0, tex.artSize.x, tex.artSize.y));
+    Rect uv(src.x / tex.artSize.x, src.y / tex.artSize.y, src.width / tex.artSize.x,
+            src.height / tex.artSize.y);
+    if (sliced) {
+        // One batch of triangles: shared edges leave no seams between the parts.
+        SDL_Color c = ToSdl(command.color);
+        std::vector<SDL_Vertex> vertices;
+        std::vector<int> indices;
+        for (const SlicePatch& patch :
+             NineSlicePatches(quad.size, src.size(), command.slices, command.sliceScale)) {
+            const int first = static_cast<int>(vertices.size());
+            const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+            for (Vec2 corner : corners) {
+                Vec2 p = quad.Map(Lerp2(patch.quad, corner));
+                Vec2 t = Lerp2(uv, Lerp2(patch.source, corner));
+                vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
+            }
+            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+        }
+        SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()),
+                           indices.data(), static_cast<int>(indices.size()));
+        return;
+    }
+    if (!radial) {
         if (quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f) {
             // Upright sprites take the blitter, much faster than triangles in software.
             Vec2 topLeft = quad.Map({0, 0});
             SDL_Color c = ToSdl(command.color);
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
             SDL_SetTextureAlphaMod(tex.texture, c.a);
-            SDL_Rect from{static_cast<int>(std::lround(src.x)), static_cast<int>(std::lround(src.y)),
-                          static_cast<int>(std::lround(src.width)),
-                          static_cast<int>(std::lround(src.height))};
+            SDL_Rect from{static_cast<int>(std::lround(uv.x * tex.width)),
+                          static_cast<int>(std::lround(uv.y * tex.height)),
+                          static_cast<int>(std::lround(uv.width * tex.width)),
+                          static_cast<int>(std::lround(uv.height * tex.height))};
             SDL_FRect to{topLeft.x, topLeft.y, quad.size.x, quad.size.y};
             SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
             return;
@@ -264,9 +307,7 @@ void SdlRenderer::DrawPlaceholder(const std::string& name, const ScreenQuad& qua
 }
 
 std::optional<Vec2> SdlRenderer::TextureSize(const std::string& path) {
-    const CachedTexture& tex = textures_->Get(path);
-    if (!tex.texture) return std::nullopt;
-    return Vec2{static_cast<float>(tex.width), static_cast<float>(tex.height)};
+    return textures_->ArtSize(path);
 }
 
 Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {

@@ -41,6 +41,7 @@ class SdlRenderer : public Renderer {
 
     FontSet& fonts() { return *fonts_; }
     const TextTextureCache& textCache() const { return *textCache_; }
+    const TextureCache& textures() const { return *textures_; }
     // Null when offscreen.
     SDL_Window* window() const { return window_; }
 
@@ -48,6 +49,8 @@ class SdlRenderer : public Renderer {
     SdlRenderer() = default;
     bool Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
 
+    // Real pixels per logical pixel.
+    float OutputScale() const;
     void ApplyClip(const std::optional<Rect>& clip);
     void DrawSprite(const DrawCommand& command, const ScreenQuad& quad);
     void DrawText(const DrawCommand& command, const ScreenQuad& quad);

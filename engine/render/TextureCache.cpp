@@ -2,13 +2,35 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Log.h"
+#include "engine/render/SvgFile.h"
+
 namespace engine {
+
+namespace {
+
+const CachedTexture kMissing;
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     Clear();
 }
 
-const CachedTexture& TextureCache::Get(const std::string& path) {
+int TextureCache::RasterSide(float pixels) {
+    if (!(pixels > 1.f)) return 1;
+    pixels = std::min(pixels, SvgFile::kMaxSide);
+    if (pixels < 32.f) return static_cast<int>(std::lround(pixels));
+    // Sixteen steps per octave: within about 2 % of the drawn size.
+    int step = 1 << (static_cast<int>(std::floor(std::log2(pixels))) - 4);
+    return static_cast<int>(std::lround(pixels / step)) * step;
+}
+
+const CachedTexture& TextureCache::Get(const std::string& path, Vec2 pixels) {
+    if (SvgFile::IsSvgPath(path)) return GetVector(path, pixels);
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     CachedTexture entry;
@@ -16,8 +38,108 @@ const CachedTexture& TextureCache::Get(const std::string& path) {
     if (entry.texture) {
         SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
         SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+        entry.artSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
     }
     return textures_.emplace(path, entry).first->second;
+}
+
+std::optional<Vec2> TextureCache::ArtSize(const std::string& path) {
+    if (SvgFile::IsSvgPath(path)) {
+        VectorArt& art = Vector(path);
+        if (!art.readable) return std::nullopt;
+        return art.size;
+    }
+    const CachedTexture& tex = Get(path);
+    if (!tex.texture) return std::nullopt;
+    return tex.artSize;
+}
+
+TextureCache::VectorArt& TextureCache::Vector(const std::string& path) {
+    auto it = vectors_.find(path);
+    if (it != vectors_.end()) return it->second;
+    VectorArt art;
+    std::string error;
+    if (std::optional<SvgFile> file = SvgFile::Read(path, &error)) {
+        art.readable = true;
+        art.document = std::move(file->document);
+        art.size = file->size;
+    } else {
+        Log::Warning("Texture: SVG '", path, "' ", error, "; a placeholder is drawn");
+    }
+    return vectors_.emplace(path, std::move(art)).first->second;
+}
+
+const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixels) {
+    VectorArt& art = Vector(path);
+    if (!art.readable) return kMissing;
+    if (!(pixels.x > 0.f && pixels.y > 0.f)) pixels = art.size;
+    std::pair<int, int> side{RasterSide(pixels.x), RasterSide(pixels.y)};
+    auto it = art.rasters.find(side);
+    if (it == art.rasters.end() && !art.rasters.empty() && frame_ - art.lastRasterFrame < kResizeFrames) {
+        // Still changing size: the nearest raster, by how far its area is from the one asked for.
+        auto distance = [&](const std::pair<int, int>& s) {
+            return std::abs(std::log(static_cast<double>(s.first) * s.second / (side.first * side.second)));
+        };
+        it = std::min_element(art.rasters.begin(), art.rasters.end(), [&](const auto& a, const auto& b) {
+            return distance(a.first) < distance(b.first);
+        });
+    }
+    if (it == art.rasters.end()) {
+        CachedTexture texture = Rasterise(art, side);
+        if (!texture.texture) {
+            // Parsed a size but not the drawing: the file is not usable art.
+            Log::Warning("Texture: SVG '", path, "' cannot be drawn (", IMG_GetError(),
+                         "); a placeholder is drawn");
+            for (auto& [s, raster] : art.rasters) SDL_DestroyTexture(raster.texture.texture);
+            art = VectorArt{};
+            return kMissing;
+        }
+        art.lastRasterFrame = frame_;
+        it = art.rasters.emplace(side, Raster{texture, 0}).first;
+    }
+    it->second.lastUsedFrame = frame_;
+    return it->second.texture;
+}
+
+CachedTexture TextureCache::Rasterise(const VectorArt& art, std::pair<int, int> side) {
+    ++rasterCount_;
+    // SDL keeps the art's proportions: give the side that needs the larger scale, so the art is
+    // never enlarged when drawn into a quad of other proportions.
+    float sx = side.first / art.size.x, sy = side.second / art.size.y;
+    SDL_RWops* rw = SDL_RWFromConstMem(art.document.data(), static_cast<int>(art.document.size()));
+    SDL_Surface* surface =
+        sx >= sy ? IMG_LoadSizedSVG_RW(rw, side.first, 0) : IMG_LoadSizedSVG_RW(rw, 0, side.second);
+    SDL_RWclose(rw);
+    CachedTexture result;
+    if (!surface) return result;
+    result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!result.texture) return result;
+    SDL_QueryTexture(result.texture, nullptr, nullptr, &result.width, &result.height);
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    // Rasters are drawn close to their own size; linear sampling keeps the small rest smooth.
+    SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
+    result.artSize = art.size;
+    return result;
+}
+
+size_t TextureCache::rasterSizes(const std::string& path) const {
+    auto it = vectors_.find(path);
+    return it == vectors_.end() ? 0 : it->second.rasters.size();
+}
+
+void TextureCache::EndFrame() {
+    ++frame_;
+    for (auto& [path, art] : vectors_) {
+        for (auto it = art.rasters.begin(); it != art.rasters.end();) {
+            if (frame_ - it->second.lastUsedFrame > kMaxIdleFrames) {
+                SDL_DestroyTexture(it->second.texture.texture);
+                it = art.rasters.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    }
 }
 
 void TextureCache::Clear() {
@@ -25,6 +147,9 @@ void TextureCache::Clear() {
         if (entry.texture) SDL_DestroyTexture(entry.texture);
     }
     textures_.clear();
+    for (auto& [path, art] : vectors_)
+        for (auto& [side, raster] : art.rasters) SDL_DestroyTexture(raster.texture.texture);
+    vectors_.clear();
 }
 
 }  // namespace engine

@@ -1,33 +1,79 @@
 #pragma once
-// Textures of one SDL renderer, loaded from image files (PNG) once and kept by path. A file
-// that fails to load is remembered as missing and not tried again.
+// Textures of one SDL renderer. Image files (PNG) load once at their own size. SVG files are read
+// once and rasterised at the pixel size they are drawn at, one texture per size, so vector art
+// stays sharp in any window. Sizes are rounded to a few steps per octave (exact below 32 px), and
+// a file that got a new size in the last few frames shows its nearest cached size meanwhile, so a
+// size tween rasterises a handful of times rather than every frame. Rasters not drawn for a while
+// are dropped. A file that fails to load is logged once, remembered as missing and not tried
+// again; callers draw a placeholder for it.
 #include <SDL.h>
 
+#include <cstdint>
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
+
+#include "engine/geometry/Vector.h"
 
 namespace engine {
 
 struct CachedTexture {
     SDL_Texture* texture = nullptr;
-    int width = 0;
+    int width = 0;  // the texture's pixels
     int height = 0;
+    Vec2 artSize;  // the art's own size: an image's pixels, an SVG's natural size
 };
 
 class TextureCache {
   public:
+    // Frames in which a file keeps its nearest size after it was given a new one.
+    static constexpr int64_t kResizeFrames = 4;
+    static constexpr int kMaxIdleFrames = 120;
+
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
 
-    // Null texture when the file is missing or unreadable.
-    const CachedTexture& Get(const std::string& path);
+    // Null texture when the file is missing or unreadable. `pixels` is the size an SVG is drawn
+    // at (its natural size when zero); images ignore it. The reference lasts until the next Get.
+    const CachedTexture& Get(const std::string& path, Vec2 pixels = {});
+    // The art's own size without rasterising, absent when the file cannot be read.
+    std::optional<Vec2> ArtSize(const std::string& path);
+    // Call once per frame.
+    void EndFrame();
     void Clear();
 
+    // How many times SVG art has been rasterised, and the sizes one file holds now (for tests).
+    int64_t rasterCount() const { return rasterCount_; }
+    size_t rasterSizes(const std::string& path) const;
+
+    // The side a raster of about this many pixels gets.
+    static int RasterSide(float pixels);
+
   private:
+    struct Raster {
+        CachedTexture texture;
+        int64_t lastUsedFrame = 0;
+    };
+    struct VectorArt {
+        bool readable = false;
+        std::string document;
+        Vec2 size;
+        std::map<std::pair<int, int>, Raster> rasters;
+        int64_t lastRasterFrame = -kResizeFrames;
+    };
+    VectorArt& Vector(const std::string& path);
+    const CachedTexture& GetVector(const std::string& path, Vec2 pixels);
+    CachedTexture Rasterise(const VectorArt& art, std::pair<int, int> side);
+
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, CachedTexture> textures_;
+    std::unordered_map<std::string, VectorArt> vectors_;
+    int64_t frame_ = 0;
+    int64_t rasterCount_ = 0;
 };
 
 }  // namespace engine

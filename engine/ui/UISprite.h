@@ -1,6 +1,8 @@
 #pragma once
-// A widget showing one sprite of an atlas, whole (Simple) or radially filled (Filled). Without the
-// atlas or the sprite, a placeholder shape named after the sprite is drawn.
+// A widget showing one sprite of an atlas, whole (Simple) or radially filled (Filled). A sprite
+// whose atlas entry has a border draws as nine slices: its corners keep their size (scaled with
+// the widget's transform, not its width and height). Without the atlas or the sprite, a
+// placeholder shape named after the sprite is drawn.
 #include <string>
 
 #include "engine/ui/UIAtlas.h"
@@ -21,8 +23,8 @@ class UISprite : public Copyable<UISprite, UIWidget> {
     bool fillClockwise = true;
 
     void setFillAmount(float amount);
-    // The sprite's frame in the atlas, absent when either is missing.
-    std::optional<Rect> frame() const;
+    // The sprite's entry in the atlas, null when either is missing.
+    const SpriteFrame* frame() const;
     // Takes the frame's pixel size.
     void MakePixelPerfect() override;
 

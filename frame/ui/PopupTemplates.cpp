@@ -150,9 +150,9 @@ const engine::UIAtlasPtr& PopupTemplates::Atlas() {
     static engine::UIAtlasPtr atlas = [] {
         engine::SpriteAtlas a;
         a.texture = (engine::Resources::root() / "Atlas" / "PopupAtlas.png").string();
-        a.frames["white"] = {0, 0, 16, 16};
-        a.frames["round"] = {16, 0, 64, 64};
-        a.frames["circle"] = {80, 0, 64, 64};
+        a.frames["white"] = engine::Rect{0, 0, 16, 16};
+        a.frames["round"] = engine::Rect{16, 0, 64, 64};
+        a.frames["circle"] = engine::Rect{80, 0, 64, 64};
         return std::make_shared<engine::UIAtlas>(a);
     }();
     return atlas;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 namespace rendertest {
@@ -26,6 +27,13 @@ inline std::string WriteSolidPng(const std::string& name, int w, int h, Uint8 r,
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
     IMG_SavePNG(s, path.c_str());
     SDL_FreeSurface(s);
+    return path;
+}
+
+// A text file (an SVG, an atlas) with the given content; returns its path.
+inline std::string WriteText(const std::string& name, const std::string& content) {
+    std::string path = (OutputDir() / name).string();
+    std::ofstream(path, std::ios::binary) << content;
     return path;
 }
 
