@@ -275,7 +275,7 @@ AssetPtr Parcel::Make(const PackManifest::Asset& asset, std::string& why) {
             auto file = ReadAtlas(*bytes, &why);
             if (!file) return nullptr;
             SpriteAtlas atlas;
-            atlas.frames = std::move(file->frames);
+            for (const auto& [sprite, rect] : file->frames) atlas.frames[sprite] = rect;
             atlas.texture = Place(file->texture, why);
             if (atlas.texture.empty()) return nullptr;
             return std::make_shared<UIAtlas>(std::move(atlas));

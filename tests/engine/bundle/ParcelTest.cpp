@@ -73,7 +73,7 @@ TEST_F(ParcelTest, EveryKindLoadsFromABuiltPack) {
 
     auto atlas = pack->Load<engine::UIAtlas>("icons");
     ASSERT_TRUE(atlas);
-    EXPECT_EQ(atlas->Find("coin")->width, 32.f);
+    EXPECT_EQ(atlas->Find("coin")->rect.width, 32.f);
     EXPECT_EQ(engine::AtomicFile::Read(atlas->atlas().texture), std::string(TinySvg) + "  ");
 
     auto texture = pack->Load<engine::TextureAsset>("photo");
