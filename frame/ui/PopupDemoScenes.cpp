@@ -87,18 +87,36 @@ std::unique_ptr<SceneObject> ScriptedTester() {
     return root;
 }
 
+// The built-in template of a popup kind, with a text that says what the kind does.
+engine::PrefabPtr WithText(const char* kind, const char* labelPath, std::string text) {
+    engine::PrefabPtr base = BasePopup::LoadTemplate(kind);
+    if (!base) return nullptr;
+    return std::make_shared<engine::Prefab>([base, labelPath, text] {
+        std::unique_ptr<SceneObject> root = base->Build();
+        if (SceneObject* o = root->Find(labelPath))
+            if (auto* label = o->GetComponent<engine::UILabel>()) label->setText(text);
+        return root;
+    });
+}
+
 std::unique_ptr<SceneObject> Workbench() {
     auto root = ScreenRoot("Popup workbench");
     SceneObject* controls = PT::AddChild(root.get(), "Controls");
-    controls->AddComponent<engine::UIPanel>()->depth = 10;
+    // On the popups' own layer and above any stack of them, so that the buttons stay in reach
+    // (and in sight) whatever is open, a waiting popup included.
+    auto* controlsPanel = controls->AddComponent<engine::UIPanel>();
+    controlsPanel->sortingLayerName = PopupManager::DefaultSortingLayer;
+    controlsPanel->sortingOrder = controlsPanel->depth = 1000000;
     auto* tester = controls->AddComponent<PopupManagerTesterWithVar>();
-    auto load = [](const char* name) { return BasePopup::LoadTemplate(name); };
-    tester->m_classicPopup = load("ClassicPopup");
-    tester->m_confirmPopup = load("ConfirmPopup");
-    tester->m_yesNoPopup = load("YesNoPopup");
-    tester->m_loadingPopup = load("LoadingPopup");
-    tester->m_notificationPopup = load("NotificationPopup");
-    tester->m_debugPopup = load("DebugPopup");
+    tester->m_classicPopup =
+        WithText("ClassicPopup", "Board/Content", "Classic popup.\nTouch outside it to close it.");
+    tester->m_confirmPopup = WithText("ConfirmPopup", "Board/Content", "Confirm popup.\nOK closes it.");
+    tester->m_yesNoPopup = WithText("YesNoPopup", "Board/Content", "Yes/no popup.\nEither answer closes it.");
+    // Its text is its own: "Loading", with dots that come and go.
+    tester->m_loadingPopup = BasePopup::LoadTemplate("LoadingPopup");
+    tester->m_notificationPopup =
+        WithText("NotificationPopup", "Board/Content", "A toast: it goes by itself, or when touched.");
+    tester->m_debugPopup = WithText("DebugPopup", "Content", "Debug popup: it closes itself after 3 s.");
     // The kind is chosen in a drop-down list that opens upward over the screen.
     SceneObject* kind = PT::AddChild(controls, "KindList", 0.f, -380.f);
     PT::AddSprite(kind, "round", 440, 76, 3, PT::kNo);

@@ -20,6 +20,8 @@ class PopupManager : public engine::Component {
     static constexpr int BaseSortOrder = 1000;
     static constexpr int SortOrderStep = 100;
     static constexpr int SubPopupSortOrderStep = 1;
+    // The sorting layer of the popups' panels unless a scene sets another.
+    static constexpr const char* DefaultSortingLayer = "Popup";
 
     // The newest registered manager; one is made on a new object "PopupManager" when none is.
     static PopupManager* Instance();
@@ -92,7 +94,7 @@ class PopupManager : public engine::Component {
     static BasePopup* Below(BasePopup* popup);
 
     std::vector<engine::Ref<BasePopup>> m_popupList;
-    std::string m_sortingLayerName = "Popup";
+    std::string m_sortingLayerName = DefaultSortingLayer;
     engine::Ref<engine::SceneObject> m_popupRoot;
 };
 

@@ -2,10 +2,12 @@
 // popup kind through its drop-down list, and the panel demo's close, page-turn and catcher
 // components.
 #include "engine/core/Engine.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UIPopupList.h"
 #include "frame/ui/Demo_Close.h"
 #include "frame/ui/Demo_Page.h"
 #include "frame/ui/Demo_PanelCollider.h"
+#include "frame/ui/LoadingPopup.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/PopupManagerTester.h"
 #include "frame/ui/PopupManagerTesterWithVar.h"
@@ -95,6 +97,61 @@ TEST_F(DeveloperScenesTest, WorkbenchTakesTheKindFromTheDropDownListThatChanged)
     EXPECT_EQ(tester->m_currentPopup, tester->m_confirmPopup);
     tester->TestAdd();
     EXPECT_NE(M().GetToppestPopup<ConfirmPopup>(), nullptr);
+}
+
+// The workbench as a user drives it, through its buttons along the bottom edge.
+class WorkbenchTest : public DeveloperScenesTest {
+  protected:
+    void SetUp() override {
+        DeveloperScenesTest::SetUp();
+        PopupDemoScenes::Register();
+        ASSERT_TRUE(E().scenes().LoadScene("PopupManagerTesterWithVar"));
+        Step(2);
+        kinds = engine::FindObjectOfType<engine::UIPopupList>();
+        ASSERT_NE(kinds, nullptr);
+    }
+    void Press(const char* button) {
+        const char* order[] = {"Add", "Sub", "Queue", "Top", "All"};
+        for (int i = 0; i < 5; ++i)
+            if (std::string(order[i]) == button) Tap(Screen(-240.f + 120.f * static_cast<float>(i), -580.f));
+        Wait(0.4f);
+    }
+    static std::string ContentOf(BasePopup* popup) {
+        std::string text;
+        for (auto* label : popup->gameObject()->GetComponentsInChildren<engine::UILabel>())
+            if (label->gameObject()->name() == "Content") text = label->text();
+        return text;
+    }
+    engine::UIPopupList* kinds = nullptr;
+};
+
+TEST_F(WorkbenchTest, ItsButtonsStayInReachOverAnyStackOfPopups) {
+    Press("Add");
+    Press("Add");  // over the first popup's background, which closes it when touched
+    ASSERT_EQ(M().popupList().size(), 2u);
+    Press("Sub");
+    Press("Top");
+    EXPECT_EQ(M().popupList().size(), 2u) << "the sub-popup went";
+    EXPECT_EQ(M().GetToppestPopup()->GetSubPopup(), nullptr);
+    Press("All");
+    EXPECT_TRUE(M().popupList().empty());
+
+    kinds->setValue("LoadingPopup");
+    Press("Add");
+    ASSERT_NE(M().GetToppestPopup<LoadingPopup>(), nullptr);
+    Press("Top");  // the waiting popup takes every touch but these
+    EXPECT_TRUE(M().popupList().empty());
+}
+
+TEST_F(WorkbenchTest, EveryKindShowsAText) {
+    for (const std::string& kind : kinds->items) {
+        kinds->setValue(kind);
+        Press("Add");
+        BasePopup* popup = M().GetToppestPopup();
+        ASSERT_NE(popup, nullptr) << kind;
+        EXPECT_NE(ContentOf(popup), "") << kind;
+        Press("All");
+    }
 }
 
 TEST_F(DeveloperScenesTest, CloseHidesTheButtonsParentAndPagesTurnUntilTheLast) {
