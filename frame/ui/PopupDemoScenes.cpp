@@ -146,8 +146,9 @@ std::unique_ptr<SceneObject> Workbench() {
     return root;
 }
 
-// Panels without the popup manager: a dimmed catcher shown while the paged panel is open, pages
-// turned by their "Next" buttons, and a close button that hides the whole panel.
+// Panels without the popup manager: a dimmed catcher shown while a page of the panel is open, pages
+// turned by their "Next" buttons, and on each page a close button that hides it. The pages sit
+// beside the catcher, so that it goes when the last page does.
 std::unique_ptr<SceneObject> PanelDemo() {
     auto root = ScreenRoot("Panel demo");
     SceneObject* holder = PT::AddChild(root.get(), "Panels");
@@ -155,16 +156,15 @@ std::unique_ptr<SceneObject> PanelDemo() {
     SceneObject* collider = PT::AddChild(holder, "Collider");
     PT::AddSprite(collider, "white", 4000, 4000, 0, Color{0.f, 0.f, 0.f, 0.55f});
     collider->AddComponent<engine::UIBoxCollider>();
-    SceneObject* pages = PT::AddChild(holder, "Pages");
-    SceneObject* close = PT::AddButton(pages, "Close", 200.f, 250.f, "X", PT::kNo);
-    close->GetComponent<engine::UISprite>()->SetDimensions(76, 76);
-    close->AddComponent<Demo_Close>();
     for (int i = 0; i < 3; ++i) {
-        SceneObject* page = PT::AddChild(pages, "Page" + std::to_string(i));
+        SceneObject* page = PT::AddChild(holder, "Page" + std::to_string(i));
         PT::AddSprite(page, "round", 520, 600, 1, Color{0.98f, 0.95f, 0.86f, 1.f});
         PT::AddLabel(page, "Text", "Page " + std::to_string(i + 1) + " of 3", 36, 440, 80, 2, PT::kInk);
         PT::AddButton(page, "Next", 0.f, -220.f, i < 2 ? "Next" : "Done", PT::kYes)
             ->AddComponent<Demo_Page>();
+        SceneObject* close = PT::AddButton(page, "Close", 200.f, 250.f, "X", PT::kNo);
+        close->GetComponent<engine::UISprite>()->SetDimensions(76, 76);
+        close->AddComponent<Demo_Close>();
         page->SetActive(i == 0);
     }
     holder->AddComponent<Demo_PanelCollider>();

@@ -4,6 +4,7 @@
 #include "engine/core/Engine.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPopupList.h"
+#include "engine/ui/UIWidget.h"
 #include "frame/ui/Demo_Close.h"
 #include "frame/ui/Demo_Page.h"
 #include "frame/ui/Demo_PanelCollider.h"
@@ -151,6 +152,26 @@ TEST_F(WorkbenchTest, EveryKindShowsAText) {
         ASSERT_NE(popup, nullptr) << kind;
         EXPECT_NE(ContentOf(popup), "") << kind;
         Press("All");
+    }
+}
+
+// The panel demo as a user plays it: whichever way the panel is left, nothing of it stays on
+// screen, neither the dimmed catcher nor a close button.
+TEST_F(DeveloperScenesTest, PanelDemoLeavesNothingBehindWhenItsPanelCloses) {
+    PopupDemoScenes::Register();
+    const engine::Vec2 next = Screen(0.f, -220.f), close = Screen(200.f, 250.f);
+    const std::vector<std::vector<engine::Vec2>> ways = {{next, next, next}, {next, close}, {close}};
+    for (const auto& taps : ways) {
+        ASSERT_TRUE(E().scenes().LoadScene("PanelDemo"));
+        Step(2);
+        SceneObject* panels = engine::FindObjectOfType<Demo_PanelCollider>()->gameObject();
+        ASSERT_TRUE(panels->Find("Collider")->activeSelf());
+        for (engine::Vec2 p : taps) Tap(p);
+        Step();
+        std::string shown;
+        for (auto* widget : panels->GetComponentsInChildren<engine::UIWidget>())
+            if (widget->gameObject()->activeInHierarchy()) shown += " " + widget->gameObject()->name();
+        EXPECT_EQ(shown, "") << taps.size() << " taps";
     }
 }
 
