@@ -34,7 +34,7 @@ class Component : public Object {
     bool isActiveAndEnabled() const;
     bool hasAwoken() const { return awoken_; }
     bool hasStarted() const { return started_; }
-    bool isBeingDestroyedFlag() const { return destroying_; }
+    bool isBeingDestroyed() const { return destroying_; }
 
     virtual void Awake() {}
     virtual void OnEnable() {}

@@ -165,7 +165,7 @@ std::unique_ptr<SceneObject> CloneTree(const SceneObject& original) {
     copy->SetActive(original.activeSelf());
     copy->transform().CopyLocalFrom(original.transform());
     for (const auto& c : original.components()) {
-        if (c->isBeingDestroyedFlag()) continue;
+        if (c->isBeingDestroyed()) continue;
         if (auto cc = c->Clone())
             copy->AddComponent(std::move(cc));
         else
