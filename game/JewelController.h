@@ -156,7 +156,7 @@ class JewelController : public engine::Component {
     GameState m_gameState = GameState::Idle;
 
     // Board.
-    HexGridLayout* m_hexGrid = nullptr;
+    engine::Ref<HexGridLayout> m_hexGrid;
     std::vector<std::vector<engine::Ref<JewelObject>>> m_board;
     engine::PrefabPtr m_jewelTemplate;
     std::array<std::array<JewelType, 4>, kColorSetCount> m_colorSets{};
