@@ -120,8 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::error_code ec;
     fs::remove_all(folder, ec);
     fs::create_directories(folder, ec);
-    engine::AtomicFile::Write(folder / "playerSave.dat", player);
-    if (newline != std::string_view::npos) engine::AtomicFile::Write(folder / "dessertSave.dat", desserts);
+    if (!engine::AtomicFile::Write(folder / "playerSave.dat", player)) return 0;
+    if (newline != std::string_view::npos && !engine::AtomicFile::Write(folder / "dessertSave.dat", desserts))
+        return 0;
 
     hexfeast::ProfileManager* first = Open();
     ReadEverything(*first);

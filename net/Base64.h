@@ -13,7 +13,7 @@ class Base64 {
     // Strict: the length must be a multiple of 4, only alphabet characters, at most two "=" and
     // only at the end, and the unused bits of the last group zero. Whitespace and line breaks
     // are rejected, so one byte sequence has exactly one accepted text.
-    static std::optional<std::string> Decode(std::string_view text);
+    [[nodiscard]] static std::optional<std::string> Decode(std::string_view text);
 };
 
 }  // namespace hexfeast

@@ -21,14 +21,14 @@ class CipherUtil {
     std::string Encrypt(std::string_view plain) const;
     // None for text that is not strict Base64, whose length is not a whole number of blocks,
     // or whose padding does not check out.
-    std::optional<std::string> Decrypt(std::string_view base64) const;
+    [[nodiscard]] std::optional<std::string> Decrypt(std::string_view base64) const;
 
     // One fresh cipher context per call, so calls interleave freely. None on a key or IV that
     // is not 16 bytes, and on any OpenSSL failure (for decryption: bad length, bad padding).
     static std::optional<std::string> EncryptBytes(std::string_view data, std::string_view key,
                                                    std::string_view iv);
-    static std::optional<std::string> DecryptBytes(std::string_view data, std::string_view key,
-                                                   std::string_view iv);
+    [[nodiscard]] static std::optional<std::string> DecryptBytes(std::string_view data, std::string_view key,
+                                                                 std::string_view iv);
 
   private:
     CipherUtil(std::string keyText, std::string ivText);

@@ -28,7 +28,7 @@ enum class EnvelopeFailure {
     UnreadableReply,
 };
 
-struct DecodedEnvelope {
+struct [[nodiscard]] DecodedEnvelope {
     EnvelopeFailure failure = EnvelopeFailure::None;
     // What went wrong, for the log; empty on success.
     std::string detail;

@@ -14,7 +14,7 @@ class ProtocolJson {
     static std::string Write(const nlohmann::ordered_json& value);
     // None for text that is not JSON (including invalid UTF-8 inside strings) or that is larger or
     // nested deeper than engine::JsonBounds allows.
-    static std::optional<nlohmann::json> Parse(std::string_view text);
+    [[nodiscard]] static std::optional<nlohmann::json> Parse(std::string_view text);
 };
 
 }  // namespace hexfeast

@@ -15,7 +15,7 @@
 namespace hexfeast {
 
 // A built reply record, or why none could be built; never both.
-struct ReplyReadResult {
+struct [[nodiscard]] ReplyReadResult {
     std::unique_ptr<BaseResponse> reply;
     std::string error;
 

@@ -19,7 +19,7 @@ class ServerDate {
     // The text before the first "." (the fraction of a second is dropped), read as UTC:
     // "YYYY-MM-DD", optionally followed by " " or "T" and "hh:mm" or "hh:mm:ss", optionally
     // ending in "Z". None for anything else or an impossible date.
-    static std::optional<DateTime> Parse(std::string_view text);
+    [[nodiscard]] static std::optional<DateTime> Parse(std::string_view text);
 
     // The device's current UTC time; the system clock unless a test or the engine sets another.
     static DateTime UtcNow();

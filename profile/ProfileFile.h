@@ -16,7 +16,8 @@ class ProfileFile {
     static std::string Encode(const CipherUtil& cipher, const nlohmann::ordered_json& table);
     // The table, in the file's member order; none for bytes that are not the Base64 of an
     // enciphered JSON object.
-    static std::optional<nlohmann::ordered_json> Decode(const CipherUtil& cipher, std::string_view bytes);
+    [[nodiscard]] static std::optional<nlohmann::ordered_json> Decode(const CipherUtil& cipher,
+                                                                      std::string_view bytes);
 };
 
 }  // namespace hexfeast

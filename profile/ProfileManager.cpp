@@ -65,7 +65,8 @@ void ProfileManager::Awake() {
     mPlayerSaveData = nlohmann::ordered_json::object();
     mAteDessertData = nlohmann::ordered_json::object();
     ApplyDefaults();
-    Load();
+    // A first run has no files and keeps the defaults; unreadable files are logged and kept aside.
+    static_cast<void>(Load());
 }
 
 void ProfileManager::OnDestroy() {
@@ -172,7 +173,7 @@ std::optional<std::string> ProfileManager::GetText(ProfileKey key) const {
 
 void ProfileManager::Set(ProfileKey key, nlohmann::ordered_json value, bool save) {
     mPlayerSaveData[ProfileKeyName(key)] = std::move(value);
-    if (save) Save();
+    if (save) SaveIgnoringFailure();
 }
 
 bool ProfileManager::getBool(ProfileKey key) const {
@@ -205,13 +206,13 @@ int64_t ProfileManager::StoreVolume(ProfileKey key, float fraction) {
 void ProfileManager::setBgmVolume(float fraction, bool save) {
     StoreVolume(ProfileKey::BgmVolume, fraction);
     OnBgmVolumeUpdateDelegate.Invoke(fraction * 100.f);
-    if (save) Save();
+    if (save) SaveIgnoringFailure();
 }
 
 void ProfileManager::setSfxVolume(float fraction, bool save) {
     StoreVolume(ProfileKey::SfxVolume, fraction);
     OnSfxVolumeUpdateDelegate.Invoke(fraction * 100.f);
-    if (save) Save();
+    if (save) SaveIgnoringFailure();
 }
 
 bool ProfileManager::getNotification() const {
@@ -313,7 +314,7 @@ void ProfileManager::setTutorialStep(int64_t n, bool save) {
 
 void ProfileManager::setAteDessertId(const std::string& dessertId, bool save) {
     mAteDessertData[dessertId] = true;
-    if (save) Save();
+    if (save) SaveIgnoringFailure();
 }
 
 bool ProfileManager::canSkipEatDessert(const std::string& dessertId) const {

@@ -75,9 +75,9 @@ class ProfileManager : public engine::Component {
 
     // Writes both files; false when the cipher setting is unusable, a file is held (unreadable at
     // start) or a write failed.
-    bool Save();
+    [[nodiscard]] bool Save();
     // Reads the files over the current values; false when one is missing or unreadable.
-    bool Load();
+    [[nodiscard]] bool Load();
 
     // Where the analytics recorder hears of tutorial steps; empty when there is none.
     static void SetTutorialStepReporter(std::function<void(int64_t)> reporter);
@@ -101,6 +101,9 @@ class ProfileManager : public engine::Component {
     std::optional<std::string> GetText(ProfileKey key) const;
     void Set(ProfileKey key, nlohmann::ordered_json value, bool save);
     int64_t StoreVolume(ProfileKey key, float fraction);
+    // The setters' save: a failure is logged where it happens, and the next save writes every
+    // value again, so the setters have nothing to report.
+    void SaveIgnoringFailure() { static_cast<void>(Save()); }
 
     nlohmann::ordered_json mPlayerSaveData = nlohmann::ordered_json::object();
     nlohmann::ordered_json mAteDessertData = nlohmann::ordered_json::object();

@@ -23,9 +23,10 @@ struct OggVorbisPcm {
 class OggVorbisFile {
   public:
     // Absent with *error set (when given) for a missing, unreadable or damaged file.
-    static std::optional<OggVorbisPcm> Decode(const std::string& path, std::string* error = nullptr);
-    static std::optional<OggVorbisPcm> DecodeBytes(const uint8_t* data, size_t size,
-                                                   std::string* error = nullptr);
+    [[nodiscard]] static std::optional<OggVorbisPcm> Decode(const std::string& path,
+                                                            std::string* error = nullptr);
+    [[nodiscard]] static std::optional<OggVorbisPcm> DecodeBytes(const uint8_t* data, size_t size,
+                                                                 std::string* error = nullptr);
 };
 
 }  // namespace engine

@@ -48,7 +48,7 @@ class DateTime {
     static DateTime FromUnixSeconds(int64_t seconds, Kind kind = Kind::Utc);
     static constexpr DateTime MinValue() { return DateTime(0); }
     // "yyyy-MM-dd HH:mm:ss" or with a 'T'; a fraction after '.' is ignored. Nothing when malformed.
-    static std::optional<DateTime> Parse(const std::string& text, Kind kind = Kind::Utc);
+    [[nodiscard]] static std::optional<DateTime> Parse(const std::string& text, Kind kind = Kind::Utc);
 
     constexpr int64_t ticks() const { return ticks_; }
     constexpr Kind kind() const { return kind_; }

@@ -47,7 +47,8 @@ class SkeletonData {
     bool HasSkin(std::string_view skinName) const;
 
     // Absent (and a reason in error) when the text is not skeleton data.
-    static std::shared_ptr<SkeletonData> Parse(std::string_view json, std::string* error = nullptr);
+    [[nodiscard]] static std::shared_ptr<SkeletonData> Parse(std::string_view json,
+                                                             std::string* error = nullptr);
     // From the resources: built-in data or a ".skel" file. Null, logged, when missing or unreadable.
     static std::shared_ptr<SkeletonData> Load(const std::string& path);
 };

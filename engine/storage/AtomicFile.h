@@ -15,9 +15,10 @@ class AtomicFile {
     // (too many open files, no permission, an I/O error). Only the first means "no file".
     enum class ReadFailure { None, Missing, Unreadable };
 
-    static bool Write(const std::filesystem::path& path, std::string_view bytes);
+    [[nodiscard]] static bool Write(const std::filesystem::path& path, std::string_view bytes);
     // An unreadable file is logged as an error; `failure`, when given, says which it was.
-    static std::optional<std::string> Read(const std::filesystem::path& path, ReadFailure* failure = nullptr);
+    [[nodiscard]] static std::optional<std::string> Read(const std::filesystem::path& path,
+                                                         ReadFailure* failure = nullptr);
     // Removes the temporaries a write to `path` left behind when the process ended between writing
     // and renaming (none of ours is open at start). Returns how many were removed.
     static int RemoveStaleTemporaries(const std::filesystem::path& path);

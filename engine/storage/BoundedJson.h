@@ -30,12 +30,13 @@ class BoundedJson {
 
     // The value, or empty with the reason in *error (an oversized or too deeply nested text, or
     // one that is not JSON, invalid UTF-8 inside a string included).
-    static std::optional<nlohmann::json> Parse(std::string_view text, std::string* error = nullptr,
-                                               const JsonBounds& bounds = {});
+    [[nodiscard]] static std::optional<nlohmann::json> Parse(std::string_view text,
+                                                             std::string* error = nullptr,
+                                                             const JsonBounds& bounds = {});
     // The same, keeping the members of each object in the order of the text.
-    static std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text,
-                                                              std::string* error = nullptr,
-                                                              const JsonBounds& bounds = {});
+    [[nodiscard]] static std::optional<nlohmann::ordered_json> ParseOrdered(std::string_view text,
+                                                                            std::string* error = nullptr,
+                                                                            const JsonBounds& bounds = {});
 };
 
 }  // namespace engine

@@ -68,23 +68,23 @@ float StoredSettings::GetFloat(const std::string& key, float fallback) {
 
 void StoredSettings::SetString(const std::string& key, const std::string& value) {
     Values()[key] = value;
-    Save();
+    SaveIgnoringFailure();
 }
 void StoredSettings::SetInt(const std::string& key, int value) {
     Values()[key] = value;
-    Save();
+    SaveIgnoringFailure();
 }
 void StoredSettings::SetFloat(const std::string& key, float value) {
     Values()[key] = value;
-    Save();
+    SaveIgnoringFailure();
 }
 void StoredSettings::DeleteKey(const std::string& key) {
     Values().erase(key);
-    Save();
+    SaveIgnoringFailure();
 }
 void StoredSettings::DeleteAll() {
     Values() = nlohmann::json::object();
-    Save();
+    SaveIgnoringFailure();
 }
 
 bool StoredSettings::Save() {

@@ -21,13 +21,16 @@ class StoredSettings {
     static void DeleteKey(const std::string& key);
     static void DeleteAll();
     // Writes the file (the setters already do); true when it was written.
-    static bool Save();
+    [[nodiscard]] static bool Save();
     // Forgets the loaded values, so the next read loads the file again (a restart, for tests).
     static void Reload();
 
   private:
     static nlohmann::json& Values();
     static std::filesystem::path File();
+    // The setters' write: a failure is logged by the file writer, and the next write carries every
+    // value again, so the setters have nothing to report.
+    static void SaveIgnoringFailure() { static_cast<void>(Save()); }
 };
 
 }  // namespace engine

@@ -198,7 +198,7 @@ TEST_F(ProfileManagerTest, OldFileKeepsItsValuesAndGainsTheMissingDefaults) {
     EXPECT_TRUE(p->canSkipEatDessert("dessert_2"));
     EXPECT_FALSE(p->canSkipEatDessert("dessert_3"));
 
-    p->Save();
+    ASSERT_TRUE(p->Save());
     EXPECT_EQ(Start()->playerSaveData()["TutorialStep"], "not a number") << "kept as it was";
 }
 

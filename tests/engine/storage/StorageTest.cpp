@@ -108,9 +108,10 @@ TEST_F(StorageTest, StaleTemporariesOfAFileAreRemoved) {
 TEST_F(StorageTest, ConfigMergesFilesAndEnvironmentWins) {
     Config c;
     const fs::path a = dir / "a.json", b = dir / "b.json", bad = dir / "bad.json";
-    AtomicFile::Write(a, R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}})");
-    AtomicFile::Write(b, R"({"server": {"baseUrl": "http://b"}})");
-    AtomicFile::Write(bad, "[1,2]");
+    ASSERT_TRUE(
+        AtomicFile::Write(a, R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}})"));
+    ASSERT_TRUE(AtomicFile::Write(b, R"({"server": {"baseUrl": "http://b"}})"));
+    ASSERT_TRUE(AtomicFile::Write(bad, "[1,2]"));
     ASSERT_TRUE(c.LoadFile(a));
     ASSERT_TRUE(c.LoadFile(b));
     EXPECT_FALSE(c.LoadFile(bad));
