@@ -1,6 +1,7 @@
 #include "app/SceneRegistry.h"
 
 #include "app/DemoScene.h"
+#include "content/ContentPopups.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "frame/ui/PopupDemoScenes.h"
@@ -19,6 +20,7 @@ void SceneRegistry::RegisterAll() {
     PopupDemoScenes::Register();
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
+    ContentPopups::RegisterAll();
 }
 
 // INTERIM: the game opens the interface demo; the title screen takes its place as the first scene.

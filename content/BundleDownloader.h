@@ -66,6 +66,8 @@ class BundleDownloader : public engine::Component {
     void SetHttpClient(engine::HttpClient* client) { http_ = client; }
     // The state file and the folder the packs go to.
     std::filesystem::path saveFile() const;
+    const char* completeNotification() const { return names_.complete; }
+    const char* failNotification() const { return names_.fail; }
     static std::filesystem::path BundleFolder();
 
     // Null, with the warning "Load bundle failed:" and the path, when the pack file is missing;

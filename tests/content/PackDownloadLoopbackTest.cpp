@@ -18,6 +18,7 @@
 #include "server/GameServer.h"
 #include "tests/content/DownloadFixture.h"
 #include "tests/content/LoopbackPacks.h"
+#include "tests/content/StartRoad.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -45,82 +46,19 @@ class PackDownloadLoopback : public DownloadTest {
         host = std::make_unique<server::GameServer>(options);
         ASSERT_GT(host->Start(), 0) << host->LastError();
         config.Set("server.baseUrl", host->BaseUrl());
-        recorder->Listen(actAppVerifyRequest::getNotificationName());
-        recorder->Listen(retLatestLangBuildRequest::getNotificationName());
     }
     void TearDown() override {
         host.reset();
         DownloadTest::TearDown();
     }
 
-    void RunUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(2);
-        }
-    }
-    // What the title screen does: the language check, then the app verification, each
-    // followed by its download when one is announced.
-    void Announce(LangManager* lang, DLCManager* dlc) {
-        auto check = SendAndWait<retLatestLangBuildResponse>(std::make_shared<retLatestLangBuildRequest>(
-            "en",
-            lang->getSavedLatestBundleVersion("en") == 0
-                ? "init"
-                : std::to_string(lang->getSavedLatestBundleVersion("en")),
-            true));
-        ASSERT_TRUE(check && !check->hasException());
-        if (!check->assetLink->empty() || lang->isNeedDownloadAsset()) {
-            ASSERT_TRUE(lang->acceptAnnouncement(check->assetHost, check->latest_lang_build,
-                                                 *check->assetLink, "en"));
-            Download(lang, LangComplete, LangFail);
-        }
-        auto verify = SendAndWait<actAppVerifyResponse>(std::make_shared<actAppVerifyRequest>(
-            "1.0.0", std::to_string(dlc->getSavedLatestBundleVersion())));
-        ASSERT_TRUE(verify && !verify->hasException());
-        dlc->acceptAnnouncement(verify->assetHost, verify->lastestAppBuild, *verify->assetLink);
-        if (dlc->isNeedDownloadAsset()) Download(dlc, DlcComplete, DlcFail);
-    }
-    void Download(BundleDownloader* manager, const std::string& complete, const std::string& fail) {
-        const size_t before = recorder->posts.size();
-        manager->startDownload();
-        RunUntil([&] {
-            for (size_t i = before; i < recorder->posts.size(); ++i)
-                if (recorder->posts[i].name == complete || recorder->posts[i].name == fail) return true;
-            return false;
-        });
-    }
-    template <typename Reply, typename Request>
-    std::shared_ptr<Reply> SendAndWait(std::shared_ptr<Request> request) {
-        std::shared_ptr<Reply> reply;
-        auto* catcher = engine::SceneObject::New("catcher")->AddComponent<ReplyCatcher>();
-        catcher->Catch(Request::getNotificationName());
-        NetworkManager::Instance()->SendRequest(request);
-        RunUntil([&] { return catcher->reply != nullptr; });
-        return std::dynamic_pointer_cast<Reply>(catcher->reply);
-    }
-    std::vector<std::string> ManagerPosts() const {
-        std::vector<std::string> names;
-        for (const auto& p : recorder->posts)
-            if (p.name.rfind("notification_", 0) == 0) names.push_back(p.name);
-        return names;
-    }
-
-    struct ReplyCatcher : engine::Component {
-        void Catch(const std::string& name) {
-            NotificationCenter::defaultCenter().RegisterObserverOnce(
-                name, notificationDelegate(this, &ReplyCatcher::On));
-        }
-        void On(const Notification& n) { reply = NetworkManager::ReplyOf(n); }
-        std::shared_ptr<BaseResponse> reply;
-    };
     HostedPacks packs;
     std::unique_ptr<server::GameServer> host;
 };
 
 TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEveryPackAndARestartNone) {
-    Announce(NewManager<LangManager>(), NewManager<DLCManager>());
-    EXPECT_THAT(ManagerPosts(), ElementsAre(LangComplete, DlcComplete));
+    ASSERT_TRUE(StartRoad::FirstStart(*NewManager<LangManager>(), *NewManager<DLCManager>(), "en"));
+    EXPECT_THAT(PostNames(), ElementsAre(LangComplete, DlcComplete));
     for (const auto& file : packs.files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
 
     // The game loads from what arrived: the catalogue, and a dessert with its skeleton.
@@ -144,8 +82,8 @@ TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEveryPackAndARestartNone) 
         host->ScriptFault("/AssetBundle/Linux/" + file, ServerFault::Http(500));
     auto* lang = NewManager<LangManager>();
     auto* dlc = NewManager<DLCManager>();
-    Announce(lang, dlc);
-    EXPECT_THAT(ManagerPosts(), ElementsAre(LangComplete));
+    ASSERT_TRUE(StartRoad::FirstStart(*lang, *dlc, "en"));
+    EXPECT_THAT(PostNames(), ElementsAre(LangComplete));
     EXPECT_EQ(lang->getTotalDownloadCount(), 0);
     EXPECT_FALSE(lang->isNeedDownloadAsset() || dlc->isNeedDownloadAsset());
     EXPECT_EQ(lang->versionRecords.size(), 1u);
@@ -182,10 +120,11 @@ TEST_F(PackDownloadLoopback, EachServerFaultEndsInTheFailureAndARetryCompletes) 
         host->ScriptFault(c.path, c.fault);
         auto* dlc = NewManager<DLCManager>();
         const auto t0 = std::chrono::steady_clock::now();
-        auto verify = SendAndWait<actAppVerifyResponse>(std::make_shared<actAppVerifyRequest>("1.0.0", "0"));
+        auto verify =
+            StartRoad::Ask<actAppVerifyResponse>(std::make_shared<actAppVerifyRequest>("1.0.0", "0"));
         ASSERT_TRUE(verify);
         dlc->acceptAnnouncement(verify->assetHost, verify->lastestAppBuild, *verify->assetLink);
-        Download(dlc, DlcComplete, DlcFail);
+        StartRoad::Download(*dlc);
         const auto took = std::chrono::steady_clock::now() - t0;
 
         ASSERT_EQ(recorder->posts.size(), 1u);
@@ -202,7 +141,7 @@ TEST_F(PackDownloadLoopback, EachServerFaultEndsInTheFailureAndARetryCompletes) 
         }
 
         // The retry popup's Yes: the walk again, which now completes.
-        Download(dlc, DlcComplete, DlcFail);
+        StartRoad::Download(*dlc);
         EXPECT_EQ(recorder->posts.back().name, DlcComplete);
         if (std::string(c.name) != "traversal path") {
             for (const auto& file : packs.files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
