@@ -2,20 +2,25 @@
 
 #include <openssl/evp.h>
 
+#include <array>
 #include <limits>
 
 namespace hexfeast {
 
 namespace {
 
-// Value of one alphabet character, or -1.
+// Value of each alphabet character; 0xff for every other byte.
+constexpr std::array<unsigned char, 256> kSextets = [] {
+    std::array<unsigned char, 256> table{};
+    table.fill(0xff);
+    const char* alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+    for (unsigned char v = 0; v < 64; ++v) table[static_cast<unsigned char>(alphabet[v])] = v;
+    return table;
+}();
+
 int SextetOf(char c) {
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= 'a' && c <= 'z') return c - 'a' + 26;
-    if (c >= '0' && c <= '9') return c - '0' + 52;
-    if (c == '+') return 62;
-    if (c == '/') return 63;
-    return -1;
+    const unsigned char v = kSextets[static_cast<unsigned char>(c)];
+    return v == 0xff ? -1 : v;
 }
 
 }  // namespace
@@ -38,9 +43,10 @@ std::optional<std::string> Base64::Decode(std::string_view text) {
     std::size_t padding = 0;
     if (text.back() == '=') padding = text[text.size() - 2] == '=' ? 2 : 1;
     const std::size_t dataChars = text.size() - padding;
-    for (std::size_t i = 0; i < dataChars; ++i) {
-        if (SextetOf(text[i]) < 0) return std::nullopt;
-    }
+    // One test at the end rather than a branch per character: 0xff marks every other byte.
+    unsigned char seen = 0;
+    for (std::size_t i = 0; i < dataChars; ++i) seen |= kSextets[static_cast<unsigned char>(text[i])];
+    if (seen & 0xc0) return std::nullopt;
     // The bits behind the last data character that do not make a whole byte must be zero.
     if (padding == 1 && (SextetOf(text[dataChars - 1]) & 0x03) != 0) return std::nullopt;
     if (padding == 2 && (SextetOf(text[dataChars - 1]) & 0x0f) != 0) return std::nullopt;

@@ -2,9 +2,10 @@
 // The base of every action's request record: the action path and the JSON body of its fields.
 #include <nlohmann/json.hpp>
 
-#include <optional>
 #include <string>
 #include <string_view>
+
+#include "net/ProtocolJsonWriter.h"
 
 namespace hexfeast {
 
@@ -22,17 +23,17 @@ class BaseRequest {
     std::string getNotificationNameFromBase() const { return NotificationNameOf(m_apiPath); }
     static std::string NotificationNameOf(std::string_view path);
 
-    // The request's fields, in the order the server expects; built anew on each call so a
-    // request can be sent again unchanged.
-    virtual nlohmann::ordered_json toDict() const = 0;
-    // The JSON text of toDict() as it goes into the cipher.
+    // The request's fields as a JSON object, in the order the server expects; built anew on each
+    // call so a request can be sent again unchanged.
+    nlohmann::ordered_json toDict() const;
+    // The JSON text of the body as it goes into the cipher.
     std::string toJsonText() const;
 
   protected:
-    // A text field as the body holds it: a JSON string, or null when there is none.
-    static nlohmann::ordered_json TextValue(const std::optional<std::string>& text) {
-        return text ? nlohmann::ordered_json(*text) : nlohmann::ordered_json(nullptr);
-    }
+    // Writes the body's members (the object's braces are written around them): the one place a
+    // request names its fields, for both the text and toDict(). A text field with no value is
+    // written as null.
+    virtual void writeFields(ProtocolJsonWriter& out) const = 0;
 
     std::string m_apiPath;
 };

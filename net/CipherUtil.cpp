@@ -16,6 +16,20 @@ struct ContextFree {
 };
 using Context = std::unique_ptr<EVP_CIPHER_CTX, ContextFree>;
 
+// Setting up a context and looking the cipher up cost more than ciphering a short reply, so each
+// thread keeps one context, and each call only keys it afresh. Calls still interleave freely
+// (one runs to its end before the next starts on a thread), and the server's threads each have
+// their own.
+EVP_CIPHER_CTX* ThreadContext() {
+    thread_local Context ctx(EVP_CIPHER_CTX_new());
+    return ctx.get();
+}
+
+const EVP_CIPHER* Aes128Cbc() {
+    static EVP_CIPHER* const cipher = EVP_CIPHER_fetch(nullptr, "AES-128-CBC", nullptr);
+    return cipher;
+}
+
 const unsigned char* Bytes(std::string_view s) {
     return reinterpret_cast<const unsigned char*>(s.data());
 }
@@ -26,22 +40,22 @@ std::optional<std::string> Run(bool encrypt, std::string_view data, std::string_
     if (data.size() > static_cast<std::size_t>(std::numeric_limits<int>::max()) - CipherUtil::BlockSize) {
         return std::nullopt;
     }
-    Context ctx(EVP_CIPHER_CTX_new());
-    if (!ctx) return std::nullopt;
-    // PKCS7 padding is OpenSSL's default for CBC.
-    if (EVP_CipherInit_ex(ctx.get(), EVP_aes_128_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) !=
-        1) {
+    EVP_CIPHER_CTX* ctx = ThreadContext();
+    if (!ctx || !Aes128Cbc()) return std::nullopt;
+    // PKCS7 padding is OpenSSL's default for CBC. A context that has the cipher keeps it.
+    const EVP_CIPHER* cipher = EVP_CIPHER_CTX_get0_cipher(ctx) ? nullptr : Aes128Cbc();
+    if (EVP_CipherInit_ex2(ctx, cipher, Bytes(key), Bytes(iv), encrypt ? 1 : 0, nullptr) != 1) {
         return std::nullopt;
     }
     std::string out(data.size() + CipherUtil::BlockSize, '\0');
     auto* dst = reinterpret_cast<unsigned char*>(out.data());
     int written = 0;
-    if (EVP_CipherUpdate(ctx.get(), dst, &written, Bytes(data), static_cast<int>(data.size())) != 1) {
+    if (EVP_CipherUpdate(ctx, dst, &written, Bytes(data), static_cast<int>(data.size())) != 1) {
         return std::nullopt;
     }
     int tail = 0;
     // A zero result here is bad padding or a partial block: a failure, never an empty success.
-    if (EVP_CipherFinal_ex(ctx.get(), dst + written, &tail) != 1) return std::nullopt;
+    if (EVP_CipherFinal_ex(ctx, dst + written, &tail) != 1) return std::nullopt;
     out.resize(static_cast<std::size_t>(written + tail));
     return out;
 }

@@ -23,7 +23,7 @@ class CipherUtil {
     // or whose padding does not check out.
     [[nodiscard]] std::optional<std::string> Decrypt(std::string_view base64) const;
 
-    // One fresh cipher context per call, so calls interleave freely. None on a key or IV that
+    // Calls interleave freely, also from several threads. None on a key or IV that
     // is not 16 bytes, and on any OpenSSL failure (for decryption: bad length, bad padding).
     static std::optional<std::string> EncryptBytes(std::string_view data, std::string_view key,
                                                    std::string_view iv);

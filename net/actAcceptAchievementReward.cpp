@@ -10,11 +10,9 @@ actAcceptAchievementRewardRequest::actAcceptAchievementRewardRequest(std::option
       m_accessToken(std::move(accessToken)),
       m_processId(std::move(processId)) {}
 
-nlohmann::ordered_json actAcceptAchievementRewardRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["progress_id"] = TextValue(m_processId);
-    return body;
+void actAcceptAchievementRewardRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("progress_id", m_processId);
 }
 
 actAcceptAchievementRewardResponse::actAcceptAchievementRewardResponse(

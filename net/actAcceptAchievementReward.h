@@ -22,7 +22,7 @@ class actAcceptAchievementRewardRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_ActAcceptAchievementReward);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     std::optional<std::string> m_processId;

@@ -10,12 +10,10 @@ actAppVerifyRequest::actAppVerifyRequest(std::optional<std::string> version,
       m_appVersion(std::move(version)),
       m_appBuild(std::move(appBuild)) {}
 
-nlohmann::ordered_json actAppVerifyRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["app_version"] = TextValue(m_appVersion);
-    body["app_build"] = TextValue(m_appBuild);
-    body["platform"] = int32_t{0};
-    return body;
+void actAppVerifyRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("app_version", m_appVersion);
+    out.Field("app_build", m_appBuild);
+    out.Field("platform", int32_t{0});
 }
 
 actAppVerifyResponse::actAppVerifyResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

@@ -19,7 +19,7 @@ class actAppVerifyRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_AppVerify);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_appVersion;
     std::optional<std::string> m_appBuild;

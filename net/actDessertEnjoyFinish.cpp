@@ -8,11 +8,9 @@ actDessertEnjoyFinishRequest::actDessertEnjoyFinishRequest(std::optional<std::st
       m_accessToken(std::move(accessToken)),
       m_mascot(std::move(mascot)) {}
 
-nlohmann::ordered_json actDessertEnjoyFinishRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["mascot"] = nlohmann::ordered_json::array({m_mascot.getDictionary()});
-    return body;
+void actDessertEnjoyFinishRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Key("mascot").BeginArray().Value(m_mascot.getDictionary()).EndArray();
 }
 
 actDessertEnjoyFinishResponse::actDessertEnjoyFinishResponse(nlohmann::json rawdata,

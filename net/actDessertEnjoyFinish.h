@@ -20,7 +20,7 @@ class actDessertEnjoyFinishRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_DessertEnjoyFinish);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     // Sent as an array of exactly one send form.

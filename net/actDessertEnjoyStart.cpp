@@ -10,11 +10,9 @@ actDessertEnjoyStartRequest::actDessertEnjoyStartRequest(std::optional<std::stri
       m_accessToken(std::move(accessToken)),
       m_dessertId(std::move(dessertId)) {}
 
-nlohmann::ordered_json actDessertEnjoyStartRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["dessert_id"] = TextValue(m_dessertId);
-    return body;
+void actDessertEnjoyStartRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("dessert_id", m_dessertId);
 }
 
 actDessertEnjoyStartResponse::actDessertEnjoyStartResponse(nlohmann::json rawdata,

@@ -5,10 +5,8 @@ namespace hexfeast {
 actDessertShareRequest::actDessertShareRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_DessertShare), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json actDessertShareRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void actDessertShareRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 actDessertShareResponse::actDessertShareResponse(nlohmann::json rawdata,

@@ -12,14 +12,12 @@ actFacebookUpdateRequest::actFacebookUpdateRequest(std::optional<std::string> ac
       m_facebookId(std::move(fbID)),
       m_nickName(std::move(nickName)) {}
 
-nlohmann::ordered_json actFacebookUpdateRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["facebook_id"] = TextValue(m_facebookId);
-    body["firstname"] = "";
-    body["lastname"] = "";
-    body["nickname"] = TextValue(m_nickName);
-    return body;
+void actFacebookUpdateRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("facebook_id", m_facebookId);
+    out.Field("firstname", "");
+    out.Field("lastname", "");
+    out.Field("nickname", m_nickName);
 }
 
 actFacebookUpdateResponse::actFacebookUpdateResponse(nlohmann::json rawdata,

@@ -8,11 +8,9 @@ actFriendInviteRequest::actFriendInviteRequest(std::optional<std::string> access
       m_accessToken(std::move(accessToken)),
       m_facebookId(std::move(fbId)) {}
 
-nlohmann::ordered_json actFriendInviteRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["facebook_id"] = TextValue(m_facebookId);
-    return body;
+void actFriendInviteRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("facebook_id", m_facebookId);
 }
 
 actFriendInviteResponse::actFriendInviteResponse(nlohmann::json rawdata,

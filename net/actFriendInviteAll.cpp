@@ -10,11 +10,9 @@ actFriendInviteAllRequest::actFriendInviteAllRequest(std::optional<std::string> 
       m_accessToken(std::move(accessToken)),
       m_facebookId(std::move(facebookId)) {}
 
-nlohmann::ordered_json actFriendInviteAllRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["facebook_id"] = m_facebookId;
-    return body;
+void actFriendInviteAllRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("facebook_id", m_facebookId);
 }
 
 actFriendInviteAllResponse::actFriendInviteAllResponse(nlohmann::json rawdata,

@@ -13,13 +13,11 @@ actGachaDrawRequest::actGachaDrawRequest(std::optional<std::string> accessToken,
       m_comboId(std::move(comboId)),
       m_event_discount(event_discount) {}
 
-nlohmann::ordered_json actGachaDrawRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["pool_id"] = TextValue(m_poolId);
-    body["combo_id"] = TextValue(m_comboId);
-    body["event_discount"] = m_event_discount;
-    return body;
+void actGachaDrawRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("pool_id", m_poolId);
+    out.Field("combo_id", m_comboId);
+    out.Field("event_discount", m_event_discount);
 }
 
 actGachaDrawResponse::actGachaDrawResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

@@ -13,14 +13,12 @@ actGameFinishRequest::actGameFinishRequest(std::optional<std::string> accessToke
       m_exp(exp),
       m_max_combo(maxCombo) {}
 
-nlohmann::ordered_json actGameFinishRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["score"] = m_score;
-    body["gold"] = m_gold;
-    body["exp"] = m_exp;
-    body["max_combo"] = m_max_combo;
-    return body;
+void actGameFinishRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("score", m_score);
+    out.Field("gold", m_gold);
+    out.Field("exp", m_exp);
+    out.Field("max_combo", m_max_combo);
 }
 
 actGameFinishResponse::actGameFinishResponse(nlohmann::json rawdata,

@@ -22,7 +22,7 @@ class actGameFinishRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_GameFinish);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     int64_t m_score = 0;

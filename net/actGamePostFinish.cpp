@@ -9,12 +9,10 @@ actGamePostFinishRequest::actGamePostFinishRequest(std::optional<std::string> ac
       m_record_id(std::move(record_id)),
       m_video_combo(video_combo) {}
 
-nlohmann::ordered_json actGamePostFinishRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["record_id"] = TextValue(m_record_id);
-    body["video_combo"] = m_video_combo;
-    return body;
+void actGamePostFinishRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("record_id", m_record_id);
+    out.Field("video_combo", m_video_combo);
 }
 
 actGamePostFinishResponse::actGamePostFinishResponse(nlohmann::json rawdata,

@@ -11,13 +11,12 @@ actGameStartRequest::actGameStartRequest(std::optional<std::string> accessToken,
       m_mascots(std::move(mascots)),
       m_tutorial(tutorial) {}
 
-nlohmann::ordered_json actGameStartRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["mascot"] = nlohmann::ordered_json::array();
-    for (const MascotInventoryEntity& mascot : m_mascots) body["mascot"].push_back(mascot.getDictionary());
-    body["tutorial"] = m_tutorial;
-    return body;
+void actGameStartRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Key("mascot").BeginArray();
+    for (const MascotInventoryEntity& mascot : m_mascots) out.Value(mascot.getDictionary());
+    out.EndArray();
+    out.Field("tutorial", m_tutorial);
 }
 
 actGameStartResponse::actGameStartResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

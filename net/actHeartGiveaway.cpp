@@ -7,11 +7,9 @@ actHeartGiveawayRequest::actHeartGiveawayRequest(std::optional<std::string> acce
       m_accessToken(std::move(accessToken)),
       m_friendId(friendId) {}
 
-nlohmann::ordered_json actHeartGiveawayRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["friend_id"] = m_friendId;
-    return body;
+void actHeartGiveawayRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("friend_id", m_friendId);
 }
 
 actHeartGiveawayResponse::actHeartGiveawayResponse(nlohmann::json rawdata,

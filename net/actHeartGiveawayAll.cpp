@@ -8,11 +8,9 @@ actHeartGiveawayAllRequest::actHeartGiveawayAllRequest(std::optional<std::string
       m_accessToken(std::move(accessToken)),
       m_friendId(std::move(friendId)) {}
 
-nlohmann::ordered_json actHeartGiveawayAllRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["friend_id"] = m_friendId;
-    return body;
+void actHeartGiveawayAllRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("friend_id", m_friendId);
 }
 
 actHeartGiveawayAllResponse::actHeartGiveawayAllResponse(nlohmann::json rawdata,

@@ -19,7 +19,7 @@ class actHeartGiveawayAllRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_HeartGiveAwayAll);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     std::vector<int64_t> m_friendId;

@@ -12,13 +12,11 @@ actIAPProductPurchaseRequest::actIAPProductPurchaseRequest(std::optional<std::st
       m_productID(std::move(productID)),
       m_eventBonus(eventBonus) {}
 
-nlohmann::ordered_json actIAPProductPurchaseRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["platform"] = int32_t{0};
-    body["product_id"] = TextValue(m_productID);
-    body["event_bonus"] = m_eventBonus;
-    return body;
+void actIAPProductPurchaseRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("platform", int32_t{0});
+    out.Field("product_id", m_productID);
+    out.Field("event_bonus", m_eventBonus);
 }
 
 actIAPProductPurchaseResponse::actIAPProductPurchaseResponse(nlohmann::json rawdata,

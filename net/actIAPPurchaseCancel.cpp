@@ -5,11 +5,9 @@ namespace hexfeast {
 actIAPPurchaseCancelRequest::actIAPPurchaseCancelRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_IAPPurchaseCancel), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json actIAPPurchaseCancelRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["platform"] = int32_t{0};
-    return body;
+void actIAPPurchaseCancelRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("platform", int32_t{0});
 }
 
 actIAPPurchaseCancelResponse::actIAPPurchaseCancelResponse(nlohmann::json rawdata,

@@ -15,14 +15,12 @@ actPaymentVerifyRequest::actPaymentVerifyRequest(std::optional<std::string> acce
       m_receipt_token(std::move(receipt_token)),
       m_signature(std::move(signature)) {}
 
-nlohmann::ordered_json actPaymentVerifyRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_access_token);
-    body["platform"] = m_platform;
-    body["receipt_data"] = TextValue(m_receipt_data);
-    body["receipt_token"] = TextValue(m_receipt_token);
-    if (m_signature && !m_signature->empty()) body["signature"] = *m_signature;
-    return body;
+void actPaymentVerifyRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_access_token);
+    out.Field("platform", m_platform);
+    out.Field("receipt_data", m_receipt_data);
+    out.Field("receipt_token", m_receipt_token);
+    if (m_signature && !m_signature->empty()) out.Field("signature", *m_signature);
 }
 
 actPaymentVerifyResponse::actPaymentVerifyResponse(nlohmann::json rawdata,

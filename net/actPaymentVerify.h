@@ -22,7 +22,7 @@ class actPaymentVerifyRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_PaymentVerify);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_access_token;
     // 0 Google Play, 1 Apple App Store, -1 any other store.

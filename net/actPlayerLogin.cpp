@@ -10,11 +10,9 @@ actPlayerLoginRequest::actPlayerLoginRequest(std::optional<std::string> refresh_
       m_refresh_id(std::move(refresh_id)),
       m_language_code(std::move(language_code)) {}
 
-nlohmann::ordered_json actPlayerLoginRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["refresh_id"] = TextValue(m_refresh_id);
-    body["language_code"] = TextValue(m_language_code);
-    return body;
+void actPlayerLoginRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("refresh_id", m_refresh_id);
+    out.Field("language_code", m_language_code);
 }
 
 actPlayerLoginResponse::actPlayerLoginResponse(nlohmann::json rawdata,

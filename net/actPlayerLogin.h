@@ -19,7 +19,7 @@ class actPlayerLoginRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_PlayerLogin);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_refresh_id;
     std::optional<std::string> m_language_code;

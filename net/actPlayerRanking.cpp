@@ -10,11 +10,9 @@ actPlayerRankingRequest::actPlayerRankingRequest(std::optional<std::string> acce
       m_accessToken(std::move(accessToken)),
       m_facebookIdList(std::move(facebookIdList)) {}
 
-nlohmann::ordered_json actPlayerRankingRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["facebook_id"] = m_facebookIdList;
-    return body;
+void actPlayerRankingRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("facebook_id", m_facebookIdList);
 }
 
 actPlayerRankingResponse::actPlayerRankingResponse(nlohmann::json rawdata,

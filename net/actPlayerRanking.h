@@ -20,7 +20,7 @@ class actPlayerRankingRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_PlayerRanking);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     std::vector<std::string> m_facebookIdList;

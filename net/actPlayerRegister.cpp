@@ -6,10 +6,7 @@ namespace hexfeast {
 
 actPlayerRegisterRequest::actPlayerRegisterRequest() : BaseRequest(ConstantsDefinition::API_PlayerRegister) {}
 
-nlohmann::ordered_json actPlayerRegisterRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    return body;
-}
+void actPlayerRegisterRequest::writeFields(ProtocolJsonWriter& out) const {}
 
 actPlayerRegisterResponse::actPlayerRegisterResponse(nlohmann::json rawdata,
                                                      std::optional<NetworkException> exception)

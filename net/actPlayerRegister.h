@@ -20,7 +20,7 @@ class actPlayerRegisterRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_PlayerRegister);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 };
 
 class actPlayerRegisterResponse : public BaseResponse {

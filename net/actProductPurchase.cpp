@@ -11,12 +11,10 @@ actProductPurchaseRequest::actProductPurchaseRequest(std::optional<std::string> 
       m_productID(std::move(productID)),
       m_eventBonus(eventBonus) {}
 
-nlohmann::ordered_json actProductPurchaseRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["product_id"] = TextValue(m_productID);
-    body["event_bonus"] = m_eventBonus;
-    return body;
+void actProductPurchaseRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("product_id", m_productID);
+    out.Field("event_bonus", m_eventBonus);
 }
 
 actProductPurchaseResponse::actProductPurchaseResponse(nlohmann::json rawdata,

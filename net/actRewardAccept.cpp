@@ -10,11 +10,9 @@ actRewardAcceptRequest::actRewardAcceptRequest(std::optional<std::string> access
       m_accessToken(std::move(accessToken)),
       m_rewardId(std::move(rewardId)) {}
 
-nlohmann::ordered_json actRewardAcceptRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["reward_id"] = TextValue(m_rewardId);
-    return body;
+void actRewardAcceptRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("reward_id", m_rewardId);
 }
 
 actRewardAcceptResponse::actRewardAcceptResponse(nlohmann::json rawdata,

@@ -10,12 +10,11 @@ actRewardAcceptAllRequest::actRewardAcceptAllRequest(std::optional<std::string> 
       m_accessToken(std::move(accessToken)),
       m_rewards(std::move(rewards)) {}
 
-nlohmann::ordered_json actRewardAcceptAllRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["reward_id"] = nlohmann::ordered_json::array();
-    for (const RewardEntity& reward : m_rewards) body["reward_id"].push_back(TextValue(reward.rewardId));
-    return body;
+void actRewardAcceptAllRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Key("reward_id").BeginArray();
+    for (const RewardEntity& reward : m_rewards) out.OptionalText(reward.rewardId);
+    out.EndArray();
 }
 
 actRewardAcceptAllResponse::actRewardAcceptAllResponse(nlohmann::json rawdata,

@@ -21,7 +21,7 @@ class actRewardAcceptAllRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_RewardAcceptAll);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
     // Sent as the array of their reward ids.

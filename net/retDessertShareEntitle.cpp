@@ -7,10 +7,8 @@ namespace hexfeast {
 retDessertShareEntitleRequest::retDessertShareEntitleRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetDessertShareEntitle), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retDessertShareEntitleRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retDessertShareEntitleRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retDessertShareEntitleResponse::retDessertShareEntitleResponse(nlohmann::json rawdata,

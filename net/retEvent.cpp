@@ -7,10 +7,8 @@ namespace hexfeast {
 retEventRequest::retEventRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetEvent), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retEventRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retEventRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retEventResponse::retEventResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

@@ -18,7 +18,7 @@ class retEventRequest : public BaseRequest {
   public:
     explicit retEventRequest(std::optional<std::string> accessToken);
     static std::string getNotificationName() { return NotificationNameOf(ConstantsDefinition::API_RetEvent); }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_accessToken;
 };

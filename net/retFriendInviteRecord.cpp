@@ -7,10 +7,8 @@ namespace hexfeast {
 retFriendInviteRecordRequest::retFriendInviteRecordRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetFriendInviteRecord), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retFriendInviteRecordRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retFriendInviteRecordRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retFriendInviteRecordResponse::retFriendInviteRecordResponse(nlohmann::json rawdata,

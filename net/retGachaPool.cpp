@@ -7,10 +7,8 @@ namespace hexfeast {
 retGachaPoolRequest::retGachaPoolRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetGachaPool), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retGachaPoolRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retGachaPoolRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retGachaPoolResponse::retGachaPoolResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

@@ -9,11 +9,9 @@ retGameProductRequest::retGameProductRequest(std::optional<std::string> accessTo
       m_accessToken(std::move(accessToken)),
       m_productType(productType) {}
 
-nlohmann::ordered_json retGameProductRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["product_type"] = m_productType;
-    return body;
+void retGameProductRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("product_type", m_productType);
 }
 
 retGameProductResponse::retGameProductResponse(nlohmann::json rawdata,

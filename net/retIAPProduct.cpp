@@ -7,11 +7,9 @@ namespace hexfeast {
 retIAPProductRequest::retIAPProductRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetIAPProduct), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retIAPProductRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["platform"] = int32_t{0};
-    return body;
+void retIAPProductRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("platform", int32_t{0});
 }
 
 retIAPProductResponse::retIAPProductResponse(nlohmann::json rawdata,

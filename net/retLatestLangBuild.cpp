@@ -11,12 +11,10 @@ retLatestLangBuildRequest::retLatestLangBuildRequest(std::optional<std::string> 
       m_langBuild(std::move(langBuild)),
       m_optionalBuild(optionalBuild) {}
 
-nlohmann::ordered_json retLatestLangBuildRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["lang_build"] = TextValue(m_langBuild);
-    body["lang_code"] = TextValue(m_langCode);
-    body["optional_build"] = m_optionalBuild;
-    return body;
+void retLatestLangBuildRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("lang_build", m_langBuild);
+    out.Field("lang_code", m_langCode);
+    out.Field("optional_build", m_optionalBuild);
 }
 
 retLatestLangBuildResponse::retLatestLangBuildResponse(nlohmann::json rawdata,

@@ -20,7 +20,7 @@ class retLatestLangBuildRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_RetLatestLangBuild);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     std::optional<std::string> m_langCode;
     std::optional<std::string> m_langBuild;

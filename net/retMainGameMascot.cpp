@@ -7,10 +7,8 @@ namespace hexfeast {
 retMainGameMascotRequest::retMainGameMascotRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetMainGameMascot), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retMainGameMascotRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retMainGameMascotRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retMainGameMascotResponse::retMainGameMascotResponse(nlohmann::json rawdata,

@@ -9,11 +9,9 @@ retNoticeRequest::retNoticeRequest(std::optional<std::string> accessToken, std::
       m_accessToken(std::move(accessToken)),
       m_lang(std::move(lang)) {}
 
-nlohmann::ordered_json retNoticeRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    body["language_code"] = TextValue(m_lang);
-    return body;
+void retNoticeRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
+    out.Field("language_code", m_lang);
 }
 
 retNoticeResponse::retNoticeResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)

@@ -7,10 +7,8 @@ namespace hexfeast {
 retPlayerAchievementRequest::retPlayerAchievementRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetPlayerAchievement), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retPlayerAchievementRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retPlayerAchievementRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retPlayerAchievementResponse::retPlayerAchievementResponse(nlohmann::json rawdata,

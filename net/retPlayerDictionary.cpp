@@ -7,10 +7,8 @@ namespace hexfeast {
 retPlayerDictionaryRequest::retPlayerDictionaryRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetPlayerDictionary), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retPlayerDictionaryRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retPlayerDictionaryRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retPlayerDictionaryResponse::retPlayerDictionaryResponse(nlohmann::json rawdata,

@@ -7,10 +7,8 @@ namespace hexfeast {
 retPlayerInventoryRequest::retPlayerInventoryRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetPlayerInventory), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retPlayerInventoryRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retPlayerInventoryRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retPlayerInventoryResponse::retPlayerInventoryResponse(nlohmann::json rawdata,

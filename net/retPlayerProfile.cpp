@@ -7,10 +7,8 @@ namespace hexfeast {
 retPlayerProfileRequest::retPlayerProfileRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetPlayerProfile), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retPlayerProfileRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retPlayerProfileRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retPlayerProfileResponse::retPlayerProfileResponse(nlohmann::json rawdata,

@@ -7,10 +7,8 @@ namespace hexfeast {
 retRewardInboxRequest::retRewardInboxRequest(std::optional<std::string> accessToken)
     : BaseRequest(ConstantsDefinition::API_RetRewardInbox), m_accessToken(std::move(accessToken)) {}
 
-nlohmann::ordered_json retRewardInboxRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["access_token"] = TextValue(m_accessToken);
-    return body;
+void retRewardInboxRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("access_token", m_accessToken);
 }
 
 retRewardInboxResponse::retRewardInboxResponse(nlohmann::json rawdata,

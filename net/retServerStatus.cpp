@@ -6,10 +6,7 @@ namespace hexfeast {
 
 retServerStatusRequest::retServerStatusRequest() : BaseRequest(ConstantsDefinition::API_RetServerStatus) {}
 
-nlohmann::ordered_json retServerStatusRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    return body;
-}
+void retServerStatusRequest::writeFields(ProtocolJsonWriter& out) const {}
 
 retServerStatusResponse::retServerStatusResponse(nlohmann::json rawdata,
                                                  std::optional<NetworkException> exception)

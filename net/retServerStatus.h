@@ -19,7 +19,7 @@ class retServerStatusRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_RetServerStatus);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 };
 
 class retServerStatusResponse : public BaseResponse {

@@ -7,11 +7,9 @@ namespace hexfeast {
 retStickerNoticeRequest::retStickerNoticeRequest(int32_t type, std::optional<std::string> lang)
     : BaseRequest(ConstantsDefinition::API_RetStickerNotice), m_stickerType(type), m_lang(std::move(lang)) {}
 
-nlohmann::ordered_json retStickerNoticeRequest::toDict() const {
-    nlohmann::ordered_json body = nlohmann::ordered_json::object();
-    body["sticker_type"] = m_stickerType;
-    body["language_code"] = TextValue(m_lang);
-    return body;
+void retStickerNoticeRequest::writeFields(ProtocolJsonWriter& out) const {
+    out.Field("sticker_type", m_stickerType);
+    out.Field("language_code", m_lang);
 }
 
 retStickerNoticeResponse::retStickerNoticeResponse(nlohmann::json rawdata,

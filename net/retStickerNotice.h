@@ -19,7 +19,7 @@ class retStickerNoticeRequest : public BaseRequest {
     static std::string getNotificationName() {
         return NotificationNameOf(ConstantsDefinition::API_RetStickerNotice);
     }
-    nlohmann::ordered_json toDict() const override;
+    void writeFields(ProtocolJsonWriter& out) const override;
 
     int32_t m_stickerType = 0;
     std::optional<std::string> m_lang;

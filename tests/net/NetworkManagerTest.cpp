@@ -37,7 +37,7 @@ std::string Lower(const std::string& s) {
 class actNothingRequest : public BaseRequest {
   public:
     actNothingRequest() : BaseRequest("/test/actNothing") {}
-    nlohmann::ordered_json toDict() const override { return nlohmann::ordered_json::object(); }
+    void writeFields(ProtocolJsonWriter&) const override {}  // an empty body
 };
 
 class NetworkManagerTest : public testing::TransportTest {

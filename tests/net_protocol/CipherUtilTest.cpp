@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <future>
+#include <vector>
+
 #include "net/Base64.h"
 #include "tests/net_protocol/FixtureFiles.h"
 
@@ -58,6 +61,29 @@ TEST(CipherUtilTest, TwoObjectsWithThePairAgree) {
     const std::string text = R"({"refresh_id":"abc"})";
     EXPECT_EQ(TestCipher().Encrypt(text), CipherUtil::Create(kKey, kIv)->Encrypt(text));
     EXPECT_NE(TestCipher().Encrypt(text), CipherUtil::Create("hexfeast-test-k2", kIv)->Encrypt(text));
+}
+
+// Each thread keys one kept context afresh for every call: a failed call, another key or another
+// thread must leave no trace in the next result.
+TEST(CipherUtilTest, KeptContextCarriesNothingOver) {
+    const CipherUtil first = TestCipher();
+    const CipherUtil second = *CipherUtil::Create("hexfeast-test-k2", kIv);
+    const std::string text = R"({"refresh_id":"abc"})";
+    const std::string underFirst = first.Encrypt(text), underSecond = second.Encrypt(text);
+    auto roundTrips = [&] {
+        bool same = true;
+        for (int i = 0; i < 50; ++i) {
+            same &= !first.Decrypt(underSecond).has_value();  // wrong key: bad padding
+            same &= first.Decrypt(underFirst) == text && second.Decrypt(underSecond) == text;
+            same &= first.Encrypt(text) == underFirst && second.Encrypt(text) == underSecond;
+            same &= !CipherUtil::DecryptBytes(std::string(17, 'a'), kKey, kIv).has_value();
+        }
+        return same;
+    };
+    EXPECT_TRUE(roundTrips());
+    std::vector<std::future<bool>> threads;
+    for (int t = 0; t < 4; ++t) threads.push_back(std::async(std::launch::async, roundTrips));
+    for (auto& t : threads) EXPECT_TRUE(t.get());
 }
 
 TEST(CipherUtilTest, KeyAndIvMustBeSixteenBytes) {
