@@ -79,7 +79,8 @@ void BundleDownloader::loadConfig() {
 void BundleDownloader::saveConfig() {
     BundleDownloadRecord::Dictionary all = BundleDownloadRecord::Dictionary::array();
     for (const auto& record : versionRecords) all.push_back(record.getData());
-    engine::AtomicFile::Write(saveFile(), all.dump());
+    // A failed write is logged by the writer; the next save writes every record again.
+    static_cast<void>(engine::AtomicFile::Write(saveFile(), all.dump()));
 }
 
 bool BundleDownloader::hasRecord(int64_t version, const std::optional<std::string>& lang) const {

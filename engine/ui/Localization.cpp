@@ -47,9 +47,18 @@ std::vector<std::string> SplitCsvLine(std::string_view line) {
         }
     }
     fields.push_back(field);
+    // GCC 12 sees an overlapping copy inside std::string::replace here that cannot happen (its
+    // -Wrestrict false positive for short replacements once inlined); the warning stays on elsewhere.
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
     for (auto& f : fields) {
         for (size_t pos; (pos = f.find("\\n")) != std::string::npos;) f.replace(pos, 2, "\n");
     }
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
     return fields;
 }
 

@@ -37,7 +37,8 @@ TEST_F(DownloadState, AnnouncementsAreSavedCompactInTheirKeyOrder) {
               R"("completed":false}],"lang":"jp"}])");
 
     // A known version is kept as it was, its file not even rewritten.
-    engine::AtomicFile::Write(dlc->saveFile(), R"([{"version":3,"completed":false,"assets":[]}])");
+    ASSERT_TRUE(
+        engine::AtomicFile::Write(dlc->saveFile(), R"([{"version":3,"completed":false,"assets":[]}])"));
     dlc->setNewVersion(3, {"other.parcel"});
     EXPECT_EQ(engine::AtomicFile::Read(dlc->saveFile()), R"([{"version":3,"completed":false,"assets":[]}])");
     EXPECT_EQ(dlc->versionRecords.size(), 1u);
@@ -106,7 +107,7 @@ TEST_F(DownloadState, AnUnreadableStateFileIsKeptAsideAndCountsAsEmpty) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         fs::remove_all(folder / "data");
-        engine::AtomicFile::Write(folder / "data" / "dlcSave.dat", c.text);
+        ASSERT_TRUE(engine::AtomicFile::Write(folder / "data" / "dlcSave.dat", c.text));
         warnings.clear();
         auto* dlc = NewManager<DLCManager>();
         EXPECT_TRUE(dlc->versionRecords.empty());

@@ -87,8 +87,8 @@ TEST_F(DownloadWalk, MarkedFilesOnTheDeviceAreSkippedAndStaleOnesFetchedAgain) {
 
     dlc->setNewVersion(1, {"a.bin", "b.bin"});
     dlc->versionRecords[0].setAssetCompleted(0, true);
-    engine::AtomicFile::Write(Downloaded("a.bin"), "kept");
-    engine::AtomicFile::Write(Downloaded("b.bin"), "stale");
+    ASSERT_TRUE(engine::AtomicFile::Write(Downloaded("a.bin"), "kept"));
+    ASSERT_TRUE(engine::AtomicFile::Write(Downloaded("b.bin"), "stale"));
     dlc->startDownload();
     EXPECT_EQ(http.sent.size(), 1u);
     EXPECT_EQ(dlc->getCurrentDownloadCount(), 2);
@@ -220,7 +220,7 @@ TEST_F(DownloadWalk, LoadersFindOnlyPacksOnTheDevice) {
     EXPECT_THAT(warnings.at(0), HasSubstr("Load bundle failed:"));
 
     const std::string pack = BuildPack(folder / "src", "sample", SampleSources());
-    engine::AtomicFile::Write(Downloaded("sample.parcel"), pack);
+    ASSERT_TRUE(engine::AtomicFile::Write(Downloaded("sample.parcel"), pack));
     auto text = DLCManager::LoadObjectFromBundle<engine::TextAsset>("sample", "catalogue");
     ASSERT_TRUE(text);
     EXPECT_THAT(text->text(), HasSubstr("cake"));
