@@ -13,8 +13,6 @@ using C = hexfeast::ConstantsDefinition;
 std::string P(std::string_view path) {
     return std::string(path);
 }
-constexpr std::int64_t KindMascot = 3;
-constexpr std::int64_t KindDessert = 4;
 constexpr const char* PlayerColumns =
     "id, level, exp, gold, gem, heart, unlimited_heart, usage_date, lifetime_highscore, weekly_highscore, "
     "week_key, facebook_id, nickname, refresh_id, enjoy_dessert, games_played, desserts_eaten, draws, "
@@ -329,23 +327,23 @@ void GameService::Discover(std::int64_t playerId, std::int64_t kind, const std::
 
 void GameService::Credit(Player& p, const Resource& r) {
     switch (r.type) {
-        case 0:
+        case Wire(ResourceType::Heart):
             p.heart = Sum(p.heart, r.qty);
             break;
-        case 1:
+        case Wire(ResourceType::Coin):
             p.gold = Sum(p.gold, r.qty);
             break;
-        case 2:
+        case Wire(ResourceType::Gem):
             p.gem = Sum(p.gem, r.qty);
             break;
-        case KindMascot:
-        case KindDessert:
+        case Wire(ResourceType::Mascot):
+        case Wire(ResourceType::Dessert):
             if (r.id) AddInventory(p.id, r.type, *r.id, r.qty);
             break;
         default:
             break;  // event tickets are handled by the client (they name an address)
     }
-    if (r.type == 0 && p.heart >= MaxHearts) p.usageDate.reset();
+    if (r.type == Wire(ResourceType::Heart) && p.heart >= MaxHearts) p.usageDate.reset();
 }
 
 void GameService::Spend(Player& p, std::int64_t type, std::int64_t qty) {
@@ -353,25 +351,25 @@ void GameService::Spend(Player& p, std::int64_t type, std::int64_t qty) {
     std::int64_t* balance = nullptr;
     ServerStatus shortOf = ServerStatus::UnknownItem;
     switch (type) {
-        case 0:
+        case Wire(ResourceType::Heart):
             balance = &p.heart;
             shortOf = ServerStatus::NotEnoughHearts;
             break;
-        case 1:
+        case Wire(ResourceType::Coin):
             balance = &p.gold;
             shortOf = ServerStatus::NotEnoughCoins;
             break;
-        case 2:
+        case Wire(ResourceType::Gem):
             balance = &p.gem;
             shortOf = ServerStatus::NotEnoughGems;
             break;
         default:
             throw ActionError{ServerStatus::UnknownItem, "price in an unknown currency"};
     }
-    if (type == 0 && p.unlimitedHeart) return;
+    if (type == Wire(ResourceType::Heart) && p.unlimitedHeart) return;
     if (*balance < qty) throw ActionError{shortOf, "not enough"};
     // Recovery counts from the moment the hearts stop being full.
-    if (type == 0 && p.heart >= MaxHearts) p.usageDate = NowText();
+    if (type == Wire(ResourceType::Heart) && p.heart >= MaxHearts) p.usageDate = NowText();
     *balance -= qty;
 }
 
@@ -398,10 +396,10 @@ std::vector<GameService::Event> GameService::ActiveEvents() {
     return events;
 }
 
-std::int64_t GameService::EventAmplitude(std::int64_t effectType) {
+std::int64_t GameService::EventAmplitude(EffectType effect) {
     std::int64_t sum = 0;
     for (const auto& e : ActiveEvents()) {
-        if (e.effectType == effectType && e.entitle) sum += e.amplitude;
+        if (e.effectType == Wire(effect) && e.entitle) sum += e.amplitude;
     }
     return sum;
 }

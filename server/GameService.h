@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "net/EffectType.h"
+#include "net/ResourceEntity.h"
 #include "server/DateText.h"
 #include "server/PackIndex.h"
 #include "server/ServerStatus.h"
@@ -56,6 +58,12 @@ class GameService {
   private:
     using Json = nlohmann::ordered_json;
     using Handler = Json (GameService::*)(const Json&);
+
+    // The protocol's named values as the tables and replies carry them: plain numbers. Inventory
+    // and album rows keep the resource type of their item as their kind.
+    using ResourceType = ResourceEntity::ResourceType;
+    static constexpr std::int64_t Wire(ResourceType type) { return static_cast<std::int64_t>(type); }
+    static constexpr std::int64_t Wire(EffectType type) { return static_cast<std::int64_t>(type); }
 
     struct Player {
         std::int64_t id = 0;
@@ -109,7 +117,7 @@ class GameService {
     void AddInboxReward(std::int64_t playerId, const Resource& r, const std::string& description,
                         std::chrono::hours lifetime);
     std::vector<Event> ActiveEvents();
-    std::int64_t EventAmplitude(std::int64_t effectType);
+    std::int64_t EventAmplitude(EffectType effect);
     static Json ResourceJson(const Resource& r);
     // Amount arithmetic: a result beyond the 64-bit range refuses the action instead of wrapping.
     static std::int64_t Sum(std::int64_t a, std::int64_t b);

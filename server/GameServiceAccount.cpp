@@ -54,7 +54,7 @@ GameService::Json GameService::PlayerRegister(const Json&) {
         refreshId, MaxHearts, DateText::WeekKey(Now()));
     const std::int64_t id = db.LastInsertId();
     // A starter dessert to eat in the tutorial, and a welcome in the inbox.
-    AddInventory(id, 4, "dessert_1", 1);
+    AddInventory(id, Wire(ResourceType::Dessert), "dessert_1", 1);
     AddInboxReward(id, {2, std::nullopt, 10}, "reward_welcome", std::chrono::hours(24 * 7));
     AddInboxReward(id, {1, std::nullopt, 500}, "reward_daily", std::chrono::hours(24));
     AddInboxReward(id, {3, "mascot_1", 2}, "reward_mascot", std::chrono::hours(24 * 7));
@@ -107,8 +107,8 @@ GameService::Json GameService::PlayerDictionary(const Json& body) {
         while (st.Step()) out.push_back({{key, st.Text(0)}, {"discover", st.Bool(1)}});
         return out;
     };
-    return {{"publish_dessert", list("dessert", 4, "dessert_id")},
-            {"publish_mascot", list("mascot", 3, "mascot_id")}};
+    return {{"publish_dessert", list("dessert", Wire(ResourceType::Dessert), "dessert_id")},
+            {"publish_mascot", list("mascot", Wire(ResourceType::Mascot), "mascot_id")}};
 }
 
 GameService::Json GameService::EventList(const Json& body) {

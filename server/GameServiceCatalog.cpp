@@ -145,21 +145,23 @@ void GameService::SeedCatalogue() {
         "?, 2)",
         opened, closes);
 
-    // Effect types: 0 score bonus, 1 coin bonus, 2/3 draw discount (coins/gems), 5 game time,
-    // 6 extra gems on real-money purchases, 9999 a custom event that hands out tickets.
+    // A custom event hands out tickets for a high enough score.
     const struct {
         const char* id;
         const char* name;
-        int effect;
+        EffectType effect;
         int amplitude;
     } events[] = {
-        {"event_score_up", "Score festival", 0, 10}, {"event_coin_up", "Coin rain", 1, 20},
-        {"event_more_time", "Extra time", 5, 5},     {"event_gacha_coin", "Draw sale", 2, 10},
-        {"event_gem_plus", "Gem bonus", 6, 10},      {"event_ticket", "Sweet hunt", 9999, 1},
+        {"event_score_up", "Score festival", EffectType::BONUS_SCORE, 10},
+        {"event_coin_up", "Coin rain", EffectType::BONUS_GOLD, 20},
+        {"event_more_time", "Extra time", EffectType::GAME_TIME, 5},
+        {"event_gacha_coin", "Draw sale", EffectType::GACHA_DISCOUNT_GOLD, 10},
+        {"event_gem_plus", "Gem bonus", EffectType::IAP_GEM, 10},
+        {"event_ticket", "Sweet hunt", EffectType::CUSTOM_EVENT, 1},
     };
     sort = 0;
     for (const auto& e : events) {
-        db.Run("INSERT INTO event VALUES (?, ?, ?, ?, ?, ?, 1, ?)", e.id, e.name, e.effect, e.amplitude,
+        db.Run("INSERT INTO event VALUES (?, ?, ?, ?, ?, ?, 1, ?)", e.id, e.name, Wire(e.effect), e.amplitude,
                opened, closes, ++sort);
     }
 
@@ -168,19 +170,22 @@ void GameService::SeedCatalogue() {
         const char* id;
         int objective;
         int require;
-        int resType;
+        ResourceType resType;
         const char* resId;
         int qty;
     } achievements[] = {
-        {"achieve_first_game", 1, 1, 1, nullptr, 500}, {"achieve_games_10", 1, 10, 2, nullptr, 10},
-        {"achieve_draws_5", 2, 5, 2, nullptr, 10},     {"achieve_eat_3", 3, 3, 3, "mascot_2", 2},
-        {"achieve_level_5", 4, 5, 0, nullptr, 5},      {"achieve_score_50000", 5, 50000, 2, nullptr, 20},
+        {"achieve_first_game", 1, 1, ResourceType::Coin, nullptr, 500},
+        {"achieve_games_10", 1, 10, ResourceType::Gem, nullptr, 10},
+        {"achieve_draws_5", 2, 5, ResourceType::Gem, nullptr, 10},
+        {"achieve_eat_3", 3, 3, ResourceType::Mascot, "mascot_2", 2},
+        {"achieve_level_5", 4, 5, ResourceType::Heart, nullptr, 5},
+        {"achieve_score_50000", 5, 50000, ResourceType::Gem, nullptr, 20},
     };
     sort = 0;
     for (const auto& a : achievements) {
         db.Run("INSERT INTO achievement VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", a.id, a.objective, a.require,
-               a.resType, a.resId ? std::optional<std::string>(a.resId) : std::nullopt, a.qty, opened, closes,
-               ++sort);
+               Wire(a.resType), a.resId ? std::optional<std::string>(a.resId) : std::nullopt, a.qty, opened,
+               closes, ++sort);
     }
     db.Run("INSERT INTO meta VALUES ('seeded', ?)", DateText::Format(now));
     db.Exec("COMMIT");

@@ -15,7 +15,8 @@ std::int64_t Discount(std::int64_t listPrice, std::int64_t percent) {
 
 GameService::Json GameService::GachaPool(const Json& body) {
     Authenticate(body);
-    const std::int64_t coinOff = EventAmplitude(2), gemOff = EventAmplitude(3);
+    const std::int64_t coinOff = EventAmplitude(EffectType::GACHA_DISCOUNT_GOLD);
+    const std::int64_t gemOff = EventAmplitude(EffectType::GACHA_DISCOUNT_GEM);
     Json pools = Json::array();
     auto st = db.Prepare("SELECT pool_id, name FROM gacha_pool ORDER BY sort");
     while (st.Step()) {
@@ -32,9 +33,9 @@ GameService::Json GameService::GachaPool(const Json& body) {
                               {"res_type", type},
                               {"res_id", nullptr},
                               {"res_qty", qty},
-                              {"event_discount", Discount(qty, type == 1   ? coinOff
-                                                               : type == 2 ? gemOff
-                                                                           : 0)}});
+                              {"event_discount", Discount(qty, type == Wire(ResourceType::Coin)  ? coinOff
+                                                               : type == Wire(ResourceType::Gem) ? gemOff
+                                                                                                 : 0)}});
         }
         Json groups = Json::array();
         auto gs = db.Prepare(
@@ -66,9 +67,10 @@ GameService::Json GameService::GachaDraw(const Json& body) {
                          comboId, poolId);
     if (!cs.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown pool or combo"};
     const std::int64_t draws = cs.Int(0), type = cs.Int(1), listPrice = cs.Int(2);
-    const std::int64_t discount = Discount(listPrice, type == 1   ? EventAmplitude(2)
-                                                      : type == 2 ? EventAmplitude(3)
-                                                                  : 0);
+    const std::int64_t discount =
+        Discount(listPrice, type == Wire(ResourceType::Coin) ? EventAmplitude(EffectType::GACHA_DISCOUNT_GOLD)
+                            : type == Wire(ResourceType::Gem) ? EventAmplitude(EffectType::GACHA_DISCOUNT_GEM)
+                                                              : 0);
     // The client pays the price it was shown; a discount that ended meanwhile is a changed price.
     if (sentDiscount != discount) throw ActionError{ServerStatus::PriceChanged, "the draw price has changed"};
     const std::int64_t price = listPrice - discount;
@@ -116,9 +118,9 @@ GameService::Json GameService::DessertEnjoyStart(const Json& body) {
     }
     // Starting the same dessert again (after a lost reply) is not charged twice.
     if (p.enjoyDessert != dessertId) {
-        if (InventoryQty(p.id, 4, dessertId) < 1)
+        if (InventoryQty(p.id, Wire(ResourceType::Dessert), dessertId) < 1)
             throw ActionError{ServerStatus::DessertNotOwned, "dessert not owned"};
-        AddInventory(p.id, 4, dessertId, -1);
+        AddInventory(p.id, Wire(ResourceType::Dessert), dessertId, -1);
         p.enjoyDessert = dessertId;
         SavePlayer(p);
     }

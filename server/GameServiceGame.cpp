@@ -53,9 +53,9 @@ GameService::Json GameService::GameStart(const Json& body) {
         auto st = db.Prepare("SELECT skill_type, amplitude FROM mascot WHERE id = ?", id);
         if (!st.Step() || qty < 1 || level == 0)
             throw ActionError{ServerStatus::UnknownItem, "unknown mascot " + id};
-        if (InventoryQty(p.id, 3, id) < qty)
+        if (InventoryQty(p.id, Wire(ResourceType::Mascot), id) < qty)
             throw ActionError{ServerStatus::NotEnoughMascots, "not enough " + id};
-        AddInventory(p.id, 3, id, -qty);
+        AddInventory(p.id, Wire(ResourceType::Mascot), id, -qty);
         const Json amplitudes = Json::parse(st.Text(1));
         skills.push_back({{"mascot_id", id},
                           {"skill_type", st.Int(0)},
@@ -63,11 +63,14 @@ GameService::Json GameService::GameStart(const Json& body) {
                           {"amplitude", amplitudes.at(static_cast<std::size_t>(level - 1))}});
     }
     // The scripted tutorial round is free.
-    if (!tutorial) Spend(p, 0, 1);
+    if (!tutorial) Spend(p, Wire(ResourceType::Heart), 1);
 
     Json bonuses = Json::array();
     for (const auto& e : ActiveEvents()) {
-        if (!e.entitle || (e.effectType != 0 && e.effectType != 1 && e.effectType != 5)) continue;
+        const bool forTheRound = e.effectType == Wire(EffectType::BONUS_SCORE) ||
+                                 e.effectType == Wire(EffectType::BONUS_GOLD) ||
+                                 e.effectType == Wire(EffectType::GAME_TIME);
+        if (!e.entitle || !forTheRound) continue;
         bonuses.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, 0));
     }
     p.gameInProgress = true;
@@ -91,21 +94,21 @@ GameService::Json GameService::GameFinish(const Json& body) {
     const auto events = ActiveEvents();
     for (const auto& e : events) {
         if (!e.entitle) continue;
-        if (e.effectType == 0) {
+        if (e.effectType == Wire(EffectType::BONUS_SCORE)) {
             const std::int64_t add = Percent(score, e.amplitude);
-            scoreBonus.push_back(Bonus(e.id, BonusFromEvent, 0, e.amplitude, add));
+            scoreBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
             scoreAmplitude = Sum(scoreAmplitude, e.amplitude);
             scoreTotal = Sum(scoreTotal, add);
-        } else if (e.effectType == 1) {
+        } else if (e.effectType == Wire(EffectType::BONUS_GOLD)) {
             const std::int64_t add = Percent(gold, e.amplitude);
-            goldBonus.push_back(Bonus(e.id, BonusFromEvent, 1, e.amplitude, add));
+            goldBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
             goldAmplitude = Sum(goldAmplitude, e.amplitude);
             goldTotal = Sum(goldTotal, add);
         }
     }
     if (const std::int64_t amp = LevelCoinAmplitude(p.level); amp > 0) {
         const std::int64_t add = Percent(gold, amp);
-        goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, 1, amp, add));
+        goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, Wire(EffectType::BONUS_GOLD), amp, add));
         goldAmplitude = Sum(goldAmplitude, amp);
         goldTotal = Sum(goldTotal, add);
     }
@@ -116,7 +119,8 @@ GameService::Json GameService::GameFinish(const Json& body) {
     while (p.level < MaxLevel && p.exp >= ExpToNextLevel(p.level)) {
         p.exp -= ExpToNextLevel(p.level);
         ++p.level;
-        for (const Resource& r : {Resource{1, std::nullopt, 100 * p.level}, Resource{0, std::nullopt, 1}}) {
+        for (const Resource& r : {Resource{Wire(ResourceType::Coin), std::nullopt, 100 * p.level},
+                                  Resource{Wire(ResourceType::Heart), std::nullopt, 1}}) {
             Credit(p, r);
             levelUpReward.push_back(ResourceJson(r));
         }
@@ -139,8 +143,10 @@ GameService::Json GameService::GameFinish(const Json& body) {
     Json eventReward = Json::array();
     if (scoreTotal >= EventRewardScore) {
         for (const auto& e : events) {
-            if (e.entitle && e.effectType == 9999) {
-                eventReward.push_back({{"eventId", e.id}, {"res_type", 1000}, {"res_qty", e.amplitude}});
+            if (e.entitle && e.effectType == Wire(EffectType::CUSTOM_EVENT)) {
+                eventReward.push_back({{"eventId", e.id},
+                                       {"res_type", Wire(ResourceType::Event_Ticket)},
+                                       {"res_qty", e.amplitude}});
             }
         }
     }
@@ -188,7 +194,8 @@ GameService::Json GameService::GamePostFinish(const Json& body) {
     const std::int64_t add = Percent(st.Int(1), amplitude);
     result["gold"] = Sum(result["gold"].get<std::int64_t>(), add);
     result["gold_bonus_amplitude"] = Sum(result["gold_bonus_amplitude"].get<std::int64_t>(), amplitude);
-    result["gold_bonus"].push_back(Bonus("video_bonus", BonusFromVideo, 1, amplitude, add));
+    result["gold_bonus"].push_back(
+        Bonus("video_bonus", BonusFromVideo, Wire(EffectType::BONUS_GOLD), amplitude, add));
     p.gold = Sum(p.gold, add);
     db.Run("UPDATE game_result SET raised = 1, result = ? WHERE result_id = ?", result.dump(), recordId);
     SavePlayer(p);

@@ -3,10 +3,6 @@
 
 namespace hexfeast::server {
 
-namespace {
-constexpr std::int64_t EventTicket = 1000;
-}
-
 GameService::Json GameService::RewardInbox(const Json& body) {
     const Player p = Authenticate(body);
     Json rewards = Json::array();
@@ -32,7 +28,7 @@ std::optional<GameService::Resource> GameService::AcceptReward(Player& p, const 
         rewardId, p.id, NowText());
     if (!st.Step()) return std::nullopt;
     const Resource r{st.Int(0), st.OptionalText(1), st.Int(2)};
-    if (r.type == EventTicket && !allowTicket) return std::nullopt;
+    if (r.type == Wire(ResourceType::Event_Ticket) && !allowTicket) return std::nullopt;
     db.Run("UPDATE reward SET accepted = 1 WHERE reward_id = ?", rewardId);
     Credit(p, r);
     return r;

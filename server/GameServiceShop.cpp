@@ -11,7 +11,7 @@ constexpr std::int64_t PlatformApple = 1;
 }  // namespace
 
 std::int64_t GameService::IapEventBonus(std::int64_t resType, std::int64_t qty) {
-    return resType == 2 ? Percent(qty, EventAmplitude(6)) : 0;
+    return resType == Wire(ResourceType::Gem) ? Percent(qty, EventAmplitude(EffectType::IAP_GEM)) : 0;
 }
 
 GameService::Json GameService::GameProductList(const Json& body) {

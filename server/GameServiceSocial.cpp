@@ -98,7 +98,8 @@ GameService::Json GameService::PlayerRanking(const Json& body) {
                    {"can_get_reward", reward},
                    {"can_get_consolation", consolation}};
     if (consolation) {
-        const Resource prize = reward ? Resource{2, std::nullopt, 10} : Resource{1, std::nullopt, 200};
+        const Resource prize = reward ? Resource{Wire(ResourceType::Gem), std::nullopt, 10}
+                                      : Resource{Wire(ResourceType::Coin), std::nullopt, 200};
         result["reward"] = ResourceJson(prize);
         // The prize reaches the inbox once a week.
         db.Run("INSERT OR IGNORE INTO rank_claim (player_id, week_key) VALUES (?, ?)", self.id,
@@ -159,7 +160,7 @@ GameService::Json GameService::FriendInviteAll(const Json& body) {
     // Only friends invited for the first time earn the bonus, and it waits in the inbox.
     Json resources = Json::array();
     if (count > 0) {
-        const Resource bonus{1, std::nullopt, InviteBonusCoins * count};
+        const Resource bonus{Wire(ResourceType::Coin), std::nullopt, InviteBonusCoins * count};
         AddInboxReward(p.id, bonus, "reward_invite", std::chrono::hours(24 * 7));
         resources.push_back(ResourceJson(bonus));
     }
