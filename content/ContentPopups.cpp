@@ -22,6 +22,7 @@ void RegisterRetry(const char* key, const char* english) {
             localize->key = key;
             localize->keyNotFoundText = english;
             root->Find("Board/YesButton/Label")->GetComponent<engine::UILabel>()->setText("Retry");
+        root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Later");
             return root;
         });
 }
@@ -29,8 +30,8 @@ void RegisterRetry(const char* key, const char* english) {
 }  // namespace
 
 void ContentPopups::RegisterAll() {
-    RegisterRetry<RetryDLCPopup>(RetryDLCTextKey, "The game's content could not be downloaded. Try again?");
-    RegisterRetry<RetryLangPopup>(RetryLangTextKey, "The language pack could not be downloaded. Try again?");
+    RegisterRetry<RetryDLCPopup>(RetryDLCTextKey, "The game's content could not\nbe downloaded. Try again?");
+    RegisterRetry<RetryLangPopup>(RetryLangTextKey, "The language pack could not\nbe downloaded. Try again?");
 }
 
 }  // namespace hexfeast
