@@ -22,7 +22,7 @@ void RegisterRetry(const char* key, const char* english) {
             localize->key = key;
             localize->keyNotFoundText = english;
             root->Find("Board/YesButton/Label")->GetComponent<engine::UILabel>()->setText("Retry");
-        root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Later");
+            root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Later");
             return root;
         });
 }

@@ -18,27 +18,15 @@
 #include "engine/core/SceneObject.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/DataFolder.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Scratch {
-    fs::path folder =
-        fs::temp_directory_path() / ("hexfeast-fuzz-download-state-" + std::to_string(::getpid()));
-    Scratch() {
-        engine::DataFolder::SetOverride(folder);
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-};
-
 template <typename T>
 void Check(const std::string& file, std::string_view bytes) {
-    engine::AtomicFile::Write(file, bytes);
+    if (!engine::AtomicFile::Write(file, bytes)) return;
     T* first = engine::SceneObject::New("packs")->template AddComponent<T>();
     for (const auto& r : first->versionRecords) {
         (void)r.getVersion();
@@ -60,16 +48,16 @@ void Check(const std::string& file, std::string_view bytes) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scratch scratch;
+    const auto& scratch = hexfeast::fuzzing::ScratchFolder("hexfeast-fuzz-download-state-");
     if (size == 0) return 0;
     std::error_code ec;
-    fs::remove_all(scratch.folder, ec);
-    fs::create_directories(scratch.folder, ec);
+    fs::remove_all(scratch, ec);
+    fs::create_directories(scratch, ec);
     const std::string_view bytes(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] % 2 == 0)
-        Check<hexfeast::DLCManager>((scratch.folder / "dlcSave.dat").string(), bytes);
+        Check<hexfeast::DLCManager>((scratch / "dlcSave.dat").string(), bytes);
     else
-        Check<hexfeast::LangManager>((scratch.folder / "langSave.dat").string(), bytes);
+        Check<hexfeast::LangManager>((scratch / "langSave.dat").string(), bytes);
     engine::Engine::Reset();
     return 0;
 }

@@ -15,27 +15,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/storage/DataFolder.h"
+#include "fuzz/ScratchFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-struct Scratch {
-    fs::path folder = fs::temp_directory_path() / ("hexfeast-fuzz-parcel-" + std::to_string(::getpid()));
-    Scratch() {
-        engine::DataFolder::SetOverride(folder);
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-    }
-    ~Scratch() {
-        std::error_code ec;
-        fs::remove_all(folder, ec);
-    }
-};
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scratch scratch;
+    (void)hexfeast::fuzzing::ScratchFolder("hexfeast-fuzz-parcel-");
     if (size == 0) return 0;
     const std::string_view input(reinterpret_cast<const char*>(data) + 1, size - 1);
     if (data[0] == 0) {

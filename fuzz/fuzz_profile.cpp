@@ -5,14 +5,11 @@
 // saved store must load back to the same tables. Inputs reach 256 KB unless -max_len says
 // otherwise (libFuzzer would stop near the longest seed), and the scratch folder is removed at
 // exit, or at the next start when a crash ended the run.
-#include <signal.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -24,6 +21,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
+#include "fuzz/ScratchFolder.h"
 #include "net/CipherUtil.h"
 #include "profile/ProfileManager.h"
 
@@ -33,35 +31,11 @@ namespace fs = std::filesystem;
 constexpr const char* Key = "0123456789abcdef";
 constexpr const char* Iv = "fedcba9876543210";
 
-constexpr const char* FolderPrefix = "hexfeast-fuzz-profile-";
-
-// Folders of runs whose process is gone.
-void RemoveDeadRunsFolders() {
-    std::error_code ec;
-    for (fs::directory_iterator it(fs::temp_directory_path(), ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string name = it->path().filename().string();
-        if (name.rfind(FolderPrefix, 0) != 0) continue;
-        const long pid = std::strtol(name.c_str() + std::strlen(FolderPrefix), nullptr, 10);
-        if (pid > 0 && ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH) {
-            std::error_code removeError;
-            fs::remove_all(it->path(), removeError);
-        }
-    }
-}
-
 const fs::path& Folder() {
-    static const fs::path folder = [] {
-        RemoveDeadRunsFolders();
-        const fs::path f = fs::temp_directory_path() / (FolderPrefix + std::to_string(::getpid()));
-        engine::DataFolder::SetOverride(f);
+    static const fs::path& folder = []() -> const fs::path& {
         engine::Config::Instance().Set("cipher.key", Key);
         engine::Config::Instance().Set("cipher.iv", Iv);
-        engine::Log::SetMinimumLevel(engine::LogLevel::Error);
-        std::atexit([] {
-            std::error_code ec;
-            fs::remove_all(Folder(), ec);
-        });
-        return f;
+        return hexfeast::fuzzing::ScratchFolder("hexfeast-fuzz-profile-");
     }();
     return folder;
 }

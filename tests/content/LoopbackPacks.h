@@ -57,8 +57,8 @@ inline HostedPacks LoopbackPacks(const std::filesystem::path& folder) {
         folders.push_back(sources / name);
     }
     WriteFiles(folder, {{"builds.json", R"({"content": 2, "lang": 1})"}});
-    engine::AtomicFile::Write(out / "index.json",
-                              *hexfeast::tools::PackBuilder::Index(folder / "builds.json", folders, nullptr));
+    (void)engine::AtomicFile::Write(
+        out / "index.json", *hexfeast::tools::PackBuilder::Index(folder / "builds.json", folders, nullptr));
 
     const std::string note = "the real text";
     const std::string manifest =
