@@ -30,6 +30,7 @@ std::map<std::string, ComponentRegistry::Factory> EngineFactories() {
         c->timeScale = s.Number("timeScale", 1.f);
         c->sortingOrder = s.Integer("sortingOrder");
         c->color = s.Colour("color", c->color);
+        c->keepLastPose = s.Flag("keepLastPose", c->keepLastPose);
     };
     f["UIWidget"] = [](SceneObject& o, TemplateProperties& s) { ReadWidget(*o.AddComponent<UIWidget>(), s); };
     f["UITexture"] = [](SceneObject& o, TemplateProperties& s) {

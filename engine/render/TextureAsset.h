@@ -14,6 +14,9 @@ class TextureAsset : public Asset {
     explicit TextureAsset(std::string file) : Asset(Kind), file_(std::move(file)) {}
     const std::string& file() const { return file_; }
 
+    // Teaches the built-in resources to read ".svg" and ".png" files as textures; done once.
+    static void RegisterLoader();
+
   private:
     std::string file_;
 };

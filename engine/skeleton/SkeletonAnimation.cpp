@@ -19,6 +19,7 @@ SkeletonAnimation::SkeletonAnimation(const SkeletonAnimation& other)
       color(other.color),
       sortingOrder(other.sortingOrder),
       drawWithoutAnimation(other.drawWithoutAnimation),
+      keepLastPose(other.keepLastPose),
       data_(other.data_) {}
 
 SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) {
@@ -31,6 +32,7 @@ SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) 
     color = other.color;
     sortingOrder = other.sortingOrder;
     drawWithoutAnimation = other.drawWithoutAnimation;
+    keepLastPose = other.keepLastPose;
     if (data_ != other.data_) SetSkeletonData(other.data_);
     return *this;
 }
@@ -38,6 +40,7 @@ SkeletonAnimation& SkeletonAnimation::operator=(const SkeletonAnimation& other) 
 void SkeletonAnimation::SetSkeletonData(std::shared_ptr<const SkeletonData> data) {
     data_ = std::move(data);
     state_ = data_ ? std::make_unique<AnimationState>(data_) : nullptr;
+    lastImage_.clear();
 }
 
 void SkeletonAnimation::Awake() {
@@ -48,14 +51,20 @@ void SkeletonAnimation::Awake() {
 }
 
 void SkeletonAnimation::Update() {
-    if (state_) state_->Update(Time::deltaTime() * timeScale);
+    if (!state_) return;
+    CurrentImage();  // notes the image of an animation that may end in this step
+    state_->Update(Time::deltaTime() * timeScale);
 }
 
 std::string SkeletonAnimation::CurrentImage() const {
+    const std::string setup = data_ ? data_->image : std::string();
     if (state_)
-        if (auto cur = state_->GetCurrent(0); cur && cur->animation() && !cur->animation()->image.empty())
-            return cur->animation()->image;
-    return data_ ? data_->image : std::string();
+        if (auto cur = state_->GetCurrent(0); cur && cur->animation()) {
+            lastImage_ = cur->animation()->image.empty() ? setup : cur->animation()->image;
+            return lastImage_;
+        }
+    if (keepLastPose && !lastImage_.empty()) return lastImage_;
+    return setup;
 }
 
 std::string SkeletonAnimation::PlaceholderName() const {

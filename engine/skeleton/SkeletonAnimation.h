@@ -27,6 +27,9 @@ class SkeletonAnimation : public Copyable<SkeletonAnimation> {
     // Whether the setup pose is drawn while track 0 has no animation (an effect that only shows
     // while it plays turns this off).
     bool drawWithoutAnimation = true;
+    // Whether a skeleton keeps the pose its last animation ended in once track 0 is empty, as a
+    // real skeleton does (a dessert eaten step by step stays bitten); otherwise the setup pose.
+    bool keepLastPose = false;
 
     SkeletonAnimation() = default;
     SkeletonAnimation(const SkeletonAnimation& other);
@@ -53,6 +56,8 @@ class SkeletonAnimation : public Copyable<SkeletonAnimation> {
     std::string CurrentImage() const;
     std::shared_ptr<const SkeletonData> data_;
     std::unique_ptr<AnimationState> state_;
+    // The image of the last animation seen on track 0, for keepLastPose.
+    mutable std::string lastImage_;
 };
 
 }  // namespace engine

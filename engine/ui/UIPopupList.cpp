@@ -4,6 +4,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Localization.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UIPanel.h"
@@ -35,11 +36,15 @@ class PopupListRow : public Component, public UIEventReceiver {
 void UIPopupList::setValue(const std::string& v) {
     if (v == value_) return;
     value_ = v;
-    if (UILabel* l = textLabel.get()) l->setText(v);
+    if (UILabel* l = textLabel.get()) l->setText(DisplayText(v));
     UIPopupList* before = current;
     current = this;
     UIEventDelegate::Execute(onChange);
     current = before;
+}
+
+std::string UIPopupList::DisplayText(const std::string& item) const {
+    return isLocalized ? Localization::Get(item) : item;
 }
 
 bool UIPopupList::isOpen() const {
@@ -138,7 +143,7 @@ void UIPopupList::Open() {
         auto* label = SceneObject::New("Label", row)->AddComponent<UILabel>();
         label->setFont(font);
         label->setFontSize(fontSize);
-        label->setText(items[i]);
+        label->setText(DisplayText(items[i]));
         label->setColor(items[i] == value_ ? Color::FromBytes(255, 210, 80) : textColor);
         label->setDepth(2);
     }

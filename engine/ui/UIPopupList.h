@@ -25,6 +25,8 @@ class UIPopupList : public Copyable<UIPopupList>, public UIEventReceiver {
     static UIPopupList* current;
 
     std::vector<std::string> items;
+    // Items are dictionary keys: the list and the text label show their texts, the value stays the key.
+    bool isLocalized = false;
     // Shows the value; optional.
     Ref<UILabel> textLabel;
     UIEventDelegate::List onChange;
@@ -37,6 +39,8 @@ class UIPopupList : public Copyable<UIPopupList>, public UIEventReceiver {
 
     const std::string& value() const { return value_; }
     void setValue(const std::string& v);
+    // What an item reads as on screen.
+    std::string DisplayText(const std::string& item) const;
 
     bool isOpen() const;
     void Open();
