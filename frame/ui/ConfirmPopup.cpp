@@ -3,6 +3,7 @@
 #include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupTemplates.h"
 
 namespace hexfeast {
 
@@ -22,7 +23,11 @@ void ConfirmPopup::Update() {
 
 void ConfirmPopup::SetContent(const std::string& content, const std::string& buttonText) {
     ClassicPopup::SetContent(content);
-    if (engine::UILabel* label = m_button_label.get()) label->setText(buttonText);
+    if (engine::UILabel* label = m_button_label.get()) {
+        // The caller's text replaces the template's localised one.
+        PopupTemplates::KeepText(label);
+        label->setText(buttonText);
+    }
 }
 
 void ConfirmPopup::OnClickButton() {

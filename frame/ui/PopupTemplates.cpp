@@ -1,9 +1,11 @@
 #include "frame/ui/PopupTemplates.h"
 
+#include "engine/core/Engine.h"
 #include "engine/core/Resources.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventDelegate.h"
+#include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
 #include "frame/ui/BoardDrag.h"
@@ -65,9 +67,11 @@ std::unique_ptr<SceneObject> WelcomeTemplate() {
     PopupTemplates::AddSprite(marker, "circle", 90, 90, 3, kYes);
     popup->m_bounceTarget = marker;
     popup->m_firstLabel = PopupTemplates::AddLabel(board, "FirstLabel", "Welcome!", 36, 520, 80, 4, kInk);
+    PopupTemplates::Localize(popup->m_firstLabel.get(), "txt_welcome");
     SceneObject* second = PopupTemplates::AddChild(board, "Second", 0.f, -90.f);
     popup->m_secondLabel =
         PopupTemplates::AddLabel(second, "SecondLabel", "Let's play", 32, 520, 80, 4, kInk);
+    PopupTemplates::Localize(popup->m_secondLabel.get(), "txt_lets_play");
     PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
     return root;
 }
@@ -255,6 +259,23 @@ void PopupTemplates::WireClick(SceneObject* button, engine::Callback<> click) {
                                  engine::UIEventDelegate(click));
 }
 
+void PopupTemplates::Localize(engine::UILabel* label, const std::string& key) {
+    if (!label) return;
+    auto* localize = label->GetComponent<engine::UILocalize>();
+    if (!localize) localize = label->gameObject()->AddComponent<engine::UILocalize>();
+    localize->key = key;
+    localize->keyNotFoundText = label->text();
+}
+
+void PopupTemplates::Localize(SceneObject* root, const std::string& labelPath, const std::string& key) {
+    if (SceneObject* o = root->Find(labelPath)) Localize(o->GetComponent<engine::UILabel>(), key);
+}
+
+void PopupTemplates::KeepText(engine::UILabel* label) {
+    if (!label) return;
+    if (auto* localize = label->GetComponent<engine::UILocalize>()) engine::DestroyImmediate(localize);
+}
+
 void PopupTemplates::RegisterAll() {
     Register(ClassicPopup::ClassName, ClassicTemplate);
     Register(ConfirmPopup::ClassName, PopupTemplates::Confirm<ConfirmPopup>);
@@ -264,6 +285,9 @@ void PopupTemplates::RegisterAll() {
         root->Find("Board/Content")->GetComponent<engine::UILabel>()->setText("Quit the game?");
         root->Find("Board/YesButton/Label")->GetComponent<engine::UILabel>()->setText("Quit");
         root->Find("Board/NoButton/Label")->GetComponent<engine::UILabel>()->setText("Stay");
+        PopupTemplates::Localize(root.get(), "Board/Content", "txt_quit_game");
+        PopupTemplates::Localize(root.get(), "Board/YesButton/Label", "txt_quit");
+        PopupTemplates::Localize(root.get(), "Board/NoButton/Label", "txt_stay");
         return root;
     });
     Register(WelcomePopup::ClassName, WelcomeTemplate);

@@ -50,6 +50,12 @@ class PopupTemplates {
     // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
     static TweenComponents* AddDialogPanelAndPreset(engine::SceneObject* root, engine::SceneObject* board);
     static void WireClick(engine::SceneObject* button, engine::Callback<> click);
+    // The label shows the dictionary text of the key, and its present text where the dictionary
+    // lacks it; a text set later by the caller replaces it for good (KeepText).
+    static void Localize(engine::UILabel* label, const std::string& key);
+    static void Localize(engine::SceneObject* root, const std::string& labelPath, const std::string& key);
+    // Drops the label's localisation, so the text just set stays.
+    static void KeepText(engine::UILabel* label);
 
     // A one-button dialog of class T (a ConfirmPopup): board, text, "Button", blocker, preset.
     template <typename T>
@@ -58,8 +64,9 @@ class PopupTemplates {
         ConfirmPopup* popup = root->AddComponent<T>();
         AddBackground(root.get());
         engine::SceneObject* board = AddBoard(root.get(), 560, 380);
-        WireClick(AddButton(board, "Button", 0.f, -120.f, "OK", kYes),
-                  engine::Callback<>(popup, &ConfirmPopup::OnClickButton));
+        engine::SceneObject* button = AddButton(board, "Button", 0.f, -120.f, "OK", kYes);
+        WireClick(button, engine::Callback<>(popup, &ConfirmPopup::OnClickButton));
+        Localize(button, "Label", "txt_ok");
         AddTouchBlocker(root.get());
         AddDialogPanelAndPreset(root.get(), board);
         return root;
@@ -71,10 +78,12 @@ class PopupTemplates {
         YesNoPopup* popup = root->AddComponent<T>();
         AddBackground(root.get());
         engine::SceneObject* board = AddBoard(root.get(), 560, 380);
-        WireClick(AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes),
-                  engine::Callback<>(popup, &YesNoPopup::OnClickButtonYes));
-        WireClick(AddButton(board, "NoButton", 130.f, -120.f, "No", kNo),
-                  engine::Callback<>(popup, &YesNoPopup::OnClickButtonNo));
+        engine::SceneObject* yes = AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes);
+        WireClick(yes, engine::Callback<>(popup, &YesNoPopup::OnClickButtonYes));
+        Localize(yes, "Label", "txt_yes");
+        engine::SceneObject* no = AddButton(board, "NoButton", 130.f, -120.f, "No", kNo);
+        WireClick(no, engine::Callback<>(popup, &YesNoPopup::OnClickButtonNo));
+        Localize(no, "Label", "txt_no");
         AddTouchBlocker(root.get());
         AddDialogPanelAndPreset(root.get(), board);
         return root;

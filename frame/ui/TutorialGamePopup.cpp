@@ -46,6 +46,7 @@ std::unique_ptr<engine::SceneObject> TutorialTemplate() {
     engine::SceneObject* button = board->Find("Button");
     button->transform().setLocalPosition({0.f, -290.f, 0.f});
     button->GetComponentInChildren<engine::UILabel>(true)->setText("Close");
+    PT::Localize(button->GetComponentInChildren<engine::UILabel>(true), "txt_close");
     popup->m_closeButton = button;
     popup->m_titleLabel = PT::AddLabel(board, "Title", "", 36, 560, 60, 4, PT::kInk);
     popup->m_titleLabel->gameObject()->transform().setLocalPosition({0.f, 300.f, 0.f});
@@ -67,6 +68,7 @@ std::unique_ptr<engine::SceneObject> TutorialTemplate() {
     popup->m_pageCarousel = carousel;
     engine::SceneObject* next = PT::AddButton(board, "NextButton", 0.f, -290.f, "Next", PT::kNo);
     PT::WireClick(next, engine::Callback<>(carousel, &PageCarouselWithButtons::CenterOnNext));
+    PT::Localize(next, "Label", "txt_next");
     popup->m_nextButton = next;
     return root;
 }

@@ -2,6 +2,7 @@
 
 #include "engine/ui/Input.h"
 #include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupTemplates.h"
 
 namespace hexfeast {
 
@@ -26,8 +27,13 @@ void YesNoPopup::Update() {
 void YesNoPopup::SetContent(const std::string& content, const std::string& yesText,
                             const std::string& noText) {
     ClassicPopup::SetContent(content);
-    if (engine::UILabel* yes = m_yes_button_label.get()) yes->setText(yesText);
-    if (engine::UILabel* no = m_no_button_label.get()) no->setText(noText);
+    // The caller's texts replace the template's localised ones.
+    for (auto [label, text] :
+         {std::pair{m_yes_button_label.get(), &yesText}, std::pair{m_no_button_label.get(), &noText}})
+        if (label) {
+            PopupTemplates::KeepText(label);
+            label->setText(*text);
+        }
 }
 
 void YesNoPopup::OnClickButtonYes() {
