@@ -2,6 +2,7 @@
 
 #include "app/DemoScene.h"
 #include "content/ContentPopups.h"
+#include "content/LanguageDemoScene.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "frame/ui/PopupDemoScenes.h"
@@ -18,6 +19,7 @@ void SceneRegistry::RegisterAll() {
     Prototype2Scene::Register();
     DemoScene::Register();
     PopupDemoScenes::Register();
+    LanguageDemoScene::Register();
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();
