@@ -162,6 +162,49 @@ TEST_F(BoardTest, TheBoardTakesItsTemplatesThroughTheResourceManager) {
     EXPECT_EQ(engine::FindObjectsOfType<ResourceManager>().size(), 2u) << "the game scene carries its own";
 }
 
+struct RecolourCase {
+    const char* name;
+    std::vector<int> picks;  // the isolated-jewel pass's three picks, as indices of its candidates
+    int recoloured;
+};
+
+void PrintTo(const RecolourCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class BuildRecolour : public BoardTest, public ::testing::WithParamInterface<RecolourCase> {};
+
+// Dealt with three colours so that no two neighbours match, every jewel is isolated; the pass after
+// the deal recolours at most three of them from their neighbours, and the others stay isolated.
+TEST_P(BuildRecolour, AtMostThreeIsolatedJewelsAreRecolouredAfterTheDeal) {
+    auto dealt = [](int x, int y) { return (y + 2 * (x % 2)) % 3; };
+    int call = 0;
+    size_t pick = 0;
+    GameRandom::SetSource([&](int lo, int hi) {
+        const int n = call++;
+        if (n == 0) return 0;  // colour set row 0: 3, 6, 1, 2
+        if (n <= 42) return dealt((n - 1) / 6, (n - 1) % 6);
+        if (hi - lo == 42 && pick < GetParam().picks.size()) return GetParam().picks[pick++];
+        return lo;  // the neighbour whose colour a recoloured jewel takes
+    });
+    LoadGame();
+    const JewelType row0[] = {JewelColor(3), JewelColor(6), JewelColor(1)};
+    int changed = 0;
+    for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 6; ++y) changed += J(x, y)->getJewelType() != row0[dealt(x, y)];
+    EXPECT_EQ(changed, GetParam().recoloured);
+    EXPECT_EQ(pick, 3u) << "three picks";
+    Vec3 grid, world;
+    EXPECT_TRUE(controller->PickMascotHelpJewels(1, false, grid, world)) << "isolated jewels remain";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cells, BuildRecolour,
+    ::testing::Values(RecolourCase{"ThreeDistinctPicks", {0, 20, 41}, 3},
+                      // The candidate list is not refreshed: a jewel may be picked again.
+                      RecolourCase{"OneJewelThreeTimes", {7, 7, 7}, 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(BoardTest, IsolatedJewelSearch) {
     LoadGame();
     Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});

@@ -147,6 +147,47 @@ TEST_F(BombTest, ABombInTheBlastGoesOffInTurnAndABombAfterTimeUpStillScores) {
     EXPECT_EQ(controller->getFeverEnergy(), 0);  // no energy outside play
 }
 
+// The combo prompt of a jewel whose combo display starts: each neighbour N lights up when one of
+// N's own neighbours (the sender among them) has N's colour or is special, whatever N's state.
+TEST_F(BoardTest, ComboPromptLightsTheNeighboursThatAChainCouldContinueFrom) {
+    LoadGame();
+    // Three colours so that no two neighbours match, then the cases around the sender (3, 2).
+    for (int x = 0; x < 7; ++x)
+        for (int y = 0; y < 6; ++y) {
+            J(x, y)->setJewelType(JewelColor((y + 2 * (x % 2)) % 3));
+            J(x, y)->setJewelState(JewelState::Normal);
+        }
+    JewelObject* sender = J(3, 2);
+    J(3, 4)->setJewelType(J(3, 3)->getJewelType());  // (3, 3) matches a neighbour of its own
+    J(5, 1)->setJewelType(JewelType::Bomb);          // (4, 2) is next to a special
+    sender->setJewelType(JewelColor(5));
+    J(2, 2)->setJewelType(JewelColor(5));            // (2, 2) matches the sender only
+    J(3, 0)->setJewelType(J(3, 1)->getJewelType());  // (3, 1) matches, and is not idle
+    J(3, 1)->setJewelState(JewelState::Selected);
+    // (4, 3) and (2, 3) match nothing.
+    auto lit = [&] {
+        std::string out;
+        for (int x = 0; x < 7; ++x)
+            for (int y = 0; y < 6; ++y) {
+                std::vector<engine::SceneObject*> todo{J(x, y)->gameObject()};
+                while (!todo.empty()) {
+                    engine::SceneObject* o = todo.back();
+                    todo.pop_back();
+                    if (o->name() == "ComboPrompt" && o->activeSelf())
+                        out += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+                    for (engine::SceneObject* c : o->children()) todo.push_back(c);
+                }
+            }
+        return out;
+    };
+    ASSERT_EQ(lit(), "");
+    auto& center = NotificationCenter::defaultCenter();
+    center.PostNotification(sender, JewelObject::TURNON_NEARBY_PROMPT_NOTIFICATION);
+    EXPECT_EQ(lit(), " (2,2) (3,1) (3,3) (4,2)");
+    center.PostNotification(sender, JewelObject::TURNOFF_NEARBY_PROMPT_NOTIFICATION);
+    EXPECT_EQ(lit(), "");
+}
+
 TEST_F(BoardTest, TimeJewelAddsOneSecondAndTwoInFever) {
     LoadGame();
     J(0, 0)->setJewelType(JewelType::Time);
