@@ -184,7 +184,10 @@ TEST_P(BuildRecolour, AtMostThreeIsolatedJewelsAreRecolouredAfterTheDeal) {
         const int n = call++;
         if (n == 0) return 0;  // colour set row 0: 3, 6, 1, 2
         if (n <= 42) return dealt((n - 1) / 6, (n - 1) % 6);
-        if (hi - lo == 42 && pick < GetParam().picks.size()) return GetParam().picks[pick++];
+        if (hi - lo == 42) {  // a pick among the 42 candidates
+            const size_t i = pick++;
+            return i < GetParam().picks.size() ? GetParam().picks[i] : lo;
+        }
         return lo;  // the neighbour whose colour a recoloured jewel takes
     });
     LoadGame();
