@@ -3,6 +3,7 @@
 #include <climits>
 
 #include "engine/services/Clock.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
@@ -261,9 +262,14 @@ TEST_F(ButtonLockTest, LockWithoutColourTweenAndDestroyedObject) {
     u->disableUIButton2Seconds(object);
     EXPECT_FALSE(own->isEnabled());
     EXPECT_TRUE(other->GetComponents<TweenColor>().empty()) << "nothing to copy from";
+    const size_t running = engine::TweenManager::Get().activeCount();
+    ASSERT_TRUE(engine::TweenManager::IsTweeningTarget(object)) << "the unlock waits on the object";
     Destroy(object);
-    Step(150);  // the unlock of a destroyed object is cancelled
-    SUCCEED();
+    Step(1);
+    // The unlock of a destroyed object is cancelled with it, not left to fire 2 s later.
+    EXPECT_EQ(engine::TweenManager::Get().activeCount(), running - 1);
+    Step(150);
+    EXPECT_TRUE(other->GetComponents<TweenColor>().empty());
 }
 
 TEST_F(ButtonLockTest, PermanentLockStaysLocked) {

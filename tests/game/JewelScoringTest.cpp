@@ -16,18 +16,34 @@ struct ScoreRow {
 };
 class ScoreTable : public BoardTest, public ::testing::WithParamInterface<ScoreRow> {};
 
+// Cells in an order where each touches the next: up column 0, down column 1, up column 2, ...
+std::vector<Cell> Snake(size_t from, int count) {
+    std::vector<Cell> cells;
+    for (size_t i = from; i < from + static_cast<size_t>(count); ++i) {
+        const int x = static_cast<int>(i / 6), row = static_cast<int>(i % 6);
+        cells.push_back({x, x % 2 == 0 ? row : 5 - row});
+    }
+    return cells;
+}
+
+// Each combo is reached by play on a fresh board of one colour: combo - 1 linked chains of three,
+// then the chain of the row's length, started next to the last one's end.
 TEST_P(ScoreTable, ChainScoreComboMultipleAndCoins) {
-    LoadGame();
     const auto& r = GetParam();
-    const int64_t chain = controller->GetChainScore(r.jewels);
-    auto at = [&](int combo) {
-        return static_cast<int64_t>(JewelController::ComboMultiplier(combo) * static_cast<float>(chain));
-    };
-    EXPECT_EQ(chain, r.chain);
-    EXPECT_EQ(at(1), r.combo1);
-    EXPECT_EQ(at(2), r.combo2);
-    EXPECT_EQ(at(4), r.combo4);
-    EXPECT_EQ(controller->getBaseCoin() * r.jewels, r.coins);
+    LoadGame();
+    EXPECT_EQ(controller->GetChainScore(r.jewels), r.chain);
+    const std::pair<int, int64_t> columns[] = {{1, r.combo1}, {2, r.combo2}, {4, r.combo4}};
+    for (const auto& [combo, expected] : columns) {
+        LoadGame();
+        Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+        size_t at = 0;
+        for (int i = 1; i < combo; ++i, at += 3) Draw(Snake(at, 3));
+        const int64_t score = controller->getScore(), coins = controller->getCoin();
+        Draw(Snake(at, r.jewels));
+        ASSERT_EQ(controller->getCombo(), combo);
+        EXPECT_EQ(controller->getScore() - score, expected) << "at combo " << combo;
+        EXPECT_EQ(controller->getCoin() - coins, r.coins) << "at combo " << combo;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Default, ScoreTable,
@@ -143,7 +159,10 @@ TEST_F(BombTest, ABombInTheBlastGoesOffInTurnAndABombAfterTimeUpStillScores) {
     J(0, 0)->setDisappear(0.f, false, 0.f);
     Step(3);
     EXPECT_EQ(log.count[JewelController::GAME_SCORE_UPDATE_NOTIFICATION], 2);
-    EXPECT_GT(controller->getScore(), 0);
+    // Each blast takes two idle jewels: (0, 0) takes (1, 0) and the bomb (0, 1); (0, 1) then takes
+    // (0, 2) and (1, 1). Each scores (600 + 2000) x 0.3 at combo 0, and 2 x 24 coins.
+    EXPECT_EQ(controller->getScore(), 780 + 780);
+    EXPECT_EQ(controller->getCoin(), 48 + 48);
     EXPECT_EQ(controller->getFeverEnergy(), 0);  // no energy outside play
 }
 

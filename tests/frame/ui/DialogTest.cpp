@@ -1,5 +1,6 @@
 // Dialog behaviour: the back key, background clicks, the answer convention, localised texts,
 // the quit and welcome dialogs.
+#include <algorithm>
 #include <functional>
 
 #include "engine/core/Engine.h"
@@ -302,11 +303,18 @@ TEST_F(DialogTest, WelcomeShowsItsSecondTextTwoSecondsAfterPart2AndResumesTheTut
     resume->Listen(WelcomePopup::NOTIFICATION_TUTORIAL_RESUME);
     Wait(0.3f);
     EXPECT_FALSE(welcome->m_secondLabel->gameObject()->activeSelf());
-    const float restY = welcome->m_bounceTarget->transform().localPosition().y;
     welcome->gameObject()->SendMessage("GoToPart2");
-    Wait(1.9f);
+    // The marker keeps jumping 30 high, once every 0.5 s, and lands where it took off.
+    float low = 1e9f, high = -1e9f;
+    for (int frame = 0; frame < 114; ++frame) {  // 1.9 s
+        Step();
+        const float y = welcome->m_bounceTarget->transform().localPosition().y;
+        low = std::min(low, y);
+        high = std::max(high, y);
+    }
+    EXPECT_NEAR(high - low, 30.f, 1.f);
+    EXPECT_NEAR(low, 130.f, 1.f) << "its place on the board";
     EXPECT_FALSE(welcome->m_secondLabel->gameObject()->activeSelf());
-    EXPECT_GT(welcome->m_bounceTarget->transform().localPosition().y, restY - 0.001f);
     Wait(0.15f);
     EXPECT_TRUE(welcome->m_secondLabel->gameObject()->activeSelf());
     EXPECT_FLOAT_EQ(welcome->m_firstLabel->alpha(), 0.f);
