@@ -22,6 +22,10 @@ struct RetireCase {
     float goneAfter;
 };
 
+void PrintTo(const RetireCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SoundRetireTest : public SoundTestScene, public ::testing::WithParamInterface<RetireCase> {};
 
 TEST_P(SoundRetireTest, AnUnregisteredEffectGoesOnceItHasFallenSilent) {

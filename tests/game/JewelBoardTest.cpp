@@ -48,6 +48,10 @@ struct NeighbourCase {
     HexDirection direction;
     Vec3 expected;
 };
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class NeighbourTable : public BoardTest, public ::testing::WithParamInterface<NeighbourCase> {};
 
 TEST_P(NeighbourTable, DirectionGivesTheDocumentedCell) {

@@ -14,6 +14,10 @@ struct ScoreRow {
     int jewels;
     int64_t chain, combo1, combo2, combo4, coins;
 };
+
+void PrintTo(const ScoreRow& c, std::ostream* os) {
+    *os << c.jewels << "Jewels";
+}
 class ScoreTable : public BoardTest, public ::testing::WithParamInterface<ScoreRow> {};
 
 // Cells in an order where each touches the next: up column 0, down column 1, up column 2, ...
@@ -92,19 +96,24 @@ struct ComboTimeCase {
     int startCombo, count, specials;
     float seconds;
 };
+
+void PrintTo(const ComboTimeCase& c, std::ostream* os) {
+    *os << "start" << c.startCombo << "_count" << c.count << "_specials" << c.specials;
+}
 class ComboTime : public ::testing::TestWithParam<ComboTimeCase> {};
 TEST_P(ComboTime, Formula) {
     const auto& c = GetParam();
     EXPECT_FLOAT_EQ(JewelSwipe(c.startCombo).GetComboTime(c.count, c.specials), c.seconds);
 }
 INSTANTIATE_TEST_SUITE_P(Cases, ComboTime,
-                         ::testing::Values(ComboTimeCase{0, 3, 0, 2.9f},     // the first chain
-                                           ComboTimeCase{12, 10, 0, 4.f},    // no low-combo bonus
-                                           ComboTimeCase{9, 3, 0, 2.0f},     // bonus 0.1
-                                           ComboTimeCase{10, 3, 0, 1.9f},    // bonus gone at 10
-                                           ComboTimeCase{5, 3, 0, 2.4f},     // graded bonus 0.5
-                                           ComboTimeCase{0, 6, 1, 4.5f},     // a special adds 1 s
-                                           ComboTimeCase{3, 10, 3, 6.8f}));  // 3 + 2.1 + 1 + 0.7
+                         ::testing::Values(ComboTimeCase{0, 3, 0, 2.9f},    // the first chain
+                                           ComboTimeCase{12, 10, 0, 4.f},   // no low-combo bonus
+                                           ComboTimeCase{9, 3, 0, 2.0f},    // bonus 0.1
+                                           ComboTimeCase{10, 3, 0, 1.9f},   // bonus gone at 10
+                                           ComboTimeCase{5, 3, 0, 2.4f},    // graded bonus 0.5
+                                           ComboTimeCase{0, 6, 1, 4.5f},    // a special adds 1 s
+                                           ComboTimeCase{3, 10, 3, 6.8f}),  // 3 + 2.1 + 1 + 0.7
+                         ::testing::PrintToStringParamName());
 
 // A bomb blast on a board of one colour, with and without fever.
 class BombTest : public BoardTest {
@@ -238,6 +247,10 @@ struct SetupCase {
     int64_t baseScore, baseCoin;
     float expMultiplier;
 };
+
+void PrintTo(const SetupCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class SetupRecord : public BoardTest, public ::testing::WithParamInterface<SetupCase> {};
 
 TEST_P(SetupRecord, SkillsAndEventBonusesShapeTheRound) {

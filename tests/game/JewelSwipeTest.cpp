@@ -20,6 +20,10 @@ struct TouchCase {
     std::vector<Cell> path;  // kOff: a point beside the board
     int exploded;            // jewels of the chain that went off; 0 when it was dropped
 };
+
+void PrintTo(const TouchCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class TouchScript : public BoardTest, public ::testing::WithParamInterface<TouchCase> {};
 
 TEST_P(TouchScript, DragBackTrackAndLift) {

@@ -30,6 +30,10 @@ struct LoopbackCase {
     std::optional<std::string> message;
 };
 
+void PrintTo(const LoopbackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 server::GameServerOptions Options() {
     server::GameServerOptions o;
     o.cipherKey = testing::TestKey;

@@ -86,6 +86,10 @@ struct AnswerCase {
     bool useUnknownAction = false;
 };
 
+void PrintTo(const AnswerCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 void Reply(engine::HttpRequest& r, const std::string& envelope) {
     FakeHttpClient::Answer(r, 200, Encrypted(envelope));
 }

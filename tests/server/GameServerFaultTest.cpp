@@ -35,6 +35,10 @@ struct FaultCase {
     int64_t serverStatus;     // the server's failure code inside a decoded reply
 };
 
+void PrintTo(const FaultCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class GameServerFault : public ::testing::TestWithParam<FaultCase> {};
 
 TEST_P(GameServerFault, ReachesTheClientOnceAsScripted) {

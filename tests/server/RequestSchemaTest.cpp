@@ -39,6 +39,10 @@ struct MismatchCase {
     const char* expected;  // a part of the reported difference
 };
 
+void PrintTo(const MismatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RequestSchemaMismatch : public ::testing::TestWithParam<MismatchCase> {};
 
 TEST_P(RequestSchemaMismatch, IsReported) {

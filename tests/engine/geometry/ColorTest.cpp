@@ -13,6 +13,10 @@ struct HexCase {
     std::optional<Color> expected;
 };
 
+void PrintTo(const HexCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ColorHexTest : public testing::TestWithParam<HexCase> {};
 
 TEST_P(ColorHexTest, Parses) {

@@ -284,6 +284,10 @@ struct PolicyCase {
     HttpError expected;
 };
 
+void PrintTo(const PolicyCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UrlPolicyTest : public ::testing::TestWithParam<PolicyCase> {};
 
 TEST_P(UrlPolicyTest, AllowsHttpsAnywhereAndPlainHttpOnLoopback) {

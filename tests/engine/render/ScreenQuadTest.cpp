@@ -55,6 +55,10 @@ struct RadialCase {
     Vec2 centroidSide;  // sign of the covered part's centroid relative to the centre (0: centred)
 };
 
+void PrintTo(const RadialCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RadialFillTest : public testing::TestWithParam<RadialCase> {};
 
 TEST_P(RadialFillTest, CoversItsShareFromItsOrigin) {

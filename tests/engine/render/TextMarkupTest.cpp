@@ -23,6 +23,10 @@ struct MarkupCase {
     std::vector<TextRun> runs;
 };
 
+void PrintTo(const MarkupCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class TextMarkupTest : public testing::TestWithParam<MarkupCase> {};
 
 TEST_P(TextMarkupTest, SplitsIntoColouredRuns) {

@@ -30,10 +30,15 @@ TEST(DateTimeTest, MinValueCanTakeADayAdded) {
 }
 
 struct ParseCase {
+    const char* name;
     const char* text;
     bool ok;
     const char* expect;
 };
+
+void PrintTo(const ParseCase& c, std::ostream* os) {
+    *os << c.name;
+}
 class ParseTest : public ::testing::TestWithParam<ParseCase> {};
 TEST_P(ParseTest, ServerDateTexts) {
     const auto& c = GetParam();
@@ -45,13 +50,14 @@ TEST_P(ParseTest, ServerDateTexts) {
 }
 INSTANTIATE_TEST_SUITE_P(
     Cases, ParseTest,
-    ::testing::Values(ParseCase{"2026-12-30 06:07:08", true, "2026-12-30 06:07:08"},
-                      ParseCase{"2026-12-30T06:07:08.123456", true, "2026-12-30 06:07:08"},
-                      ParseCase{"2026-12-30", true, "2026-12-30 00:00:00"},
-                      ParseCase{"2025-02-29 00:00:00", false, ""},
-                      ParseCase{"2026-13-01 00:00:00", false, ""}, ParseCase{"yesterday", false, ""},
-                      ParseCase{"2026-12-30 06:07:08junk", false, ""}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    ::testing::Values(ParseCase{"SpaceBetween", "2026-12-30 06:07:08", true, "2026-12-30 06:07:08"},
+                      ParseCase{"TAndFraction", "2026-12-30T06:07:08.123456", true, "2026-12-30 06:07:08"},
+                      ParseCase{"DateOnly", "2026-12-30", true, "2026-12-30 00:00:00"},
+                      ParseCase{"NoLeapDay", "2025-02-29 00:00:00", false, ""},
+                      ParseCase{"Month13", "2026-13-01 00:00:00", false, ""},
+                      ParseCase{"Word", "yesterday", false, ""},
+                      ParseCase{"TrailingJunk", "2026-12-30 06:07:08junk", false, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ClockTest, InjectedSourceAndOffset) {
     const DateTime fixed = DateTime::FromCivil(2026, 6, 1, 12, 0, 0);

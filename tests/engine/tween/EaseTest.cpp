@@ -8,6 +8,13 @@
 using engine::Ease;
 using engine::EaseValue;
 
+namespace engine {
+// Found by the test framework beside the type, so eases print by name.
+static void PrintTo(Ease e, std::ostream* os) {
+    *os << EaseName(e);
+}
+}  // namespace engine
+
 namespace {
 
 constexpr Ease kAllEases[] = {
@@ -37,6 +44,10 @@ struct KnownValue {
     float t;
     float expected;
 };
+
+void PrintTo(const KnownValue& c, std::ostream* os) {
+    *os << engine::EaseName(c.ease) << "_at_" << c.t;
+}
 
 class EaseKnownValues : public ::testing::TestWithParam<KnownValue> {};
 

@@ -117,6 +117,10 @@ struct DragCase {
     std::vector<std::string> events;
 };
 
+void PrintTo(const DragCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DragThresholdTest : public InputRoutingTest, public ::testing::WithParamInterface<DragCase> {};
 
 TEST_P(DragThresholdTest, MovementDecidesBetweenClickAndDrag) {

@@ -151,6 +151,10 @@ struct PageCase {
     int expectedPage;
 };
 
+void PrintTo(const PageCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CenterOnChildTest : public ScrollViewTest, public ::testing::WithParamInterface<PageCase> {};
 
 TEST_P(CenterOnChildTest, DragEndSpringsToAPage) {

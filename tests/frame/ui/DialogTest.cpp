@@ -92,6 +92,10 @@ struct BackCase {
     int confirms;       // closes announced by the confirm dialog
 };
 
+void PrintTo(const BackCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class BackKeyTest : public DialogTest, public ::testing::WithParamInterface<BackCase> {};
 
 TEST_P(BackKeyTest, OnlyTheTopmostOpenDialogAnswers) {
@@ -135,6 +139,10 @@ struct BgCase {
     int answers;   // AnswerDialog's posts ("result" false)
     int confirms;  // ConfirmPopup's posts
 };
+
+void PrintTo(const BgCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BackgroundTest : public DialogTest, public ::testing::WithParamInterface<BgCase> {};
 
@@ -246,6 +254,10 @@ struct LocalizeCase {
     const char* extend;
     const char* shown;
 };
+
+void PrintTo(const LocalizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LocalizeTest : public DialogTest, public ::testing::WithParamInterface<LocalizeCase> {};
 

@@ -122,6 +122,10 @@ struct CarouselCase {
     std::vector<std::string> posts;
 };
 
+void PrintTo(const CarouselCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CarouselCaseTest : public CarouselTest, public ::testing::WithParamInterface<CarouselCase> {};
 
 TEST_P(CarouselCaseTest, PagesButtonsBubblesAndPosts) {
@@ -181,6 +185,10 @@ struct BubbleCase {
     float spacing;
     std::vector<float> xs;
 };
+
+void PrintTo(const BubbleCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BubbleLayoutTest : public PopupTest, public ::testing::WithParamInterface<BubbleCase> {};
 

@@ -17,6 +17,10 @@ struct ToastCase {
     engine::Vec3 start;
 };
 
+void PrintTo(const ToastCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ToastPlacementTest : public PopupTest, public ::testing::WithParamInterface<ToastCase> {};
 
 // A 1920 x 1080 screen under a root 720 units high: half extents 640 x 360 units; the toast's board

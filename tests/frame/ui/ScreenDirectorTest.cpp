@@ -138,6 +138,10 @@ struct HistoryCase {
     const char* state;
 };
 
+void PrintTo(const HistoryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class HistoryTest : public DirectorTest, public ::testing::WithParamInterface<HistoryCase> {};
 
 TEST_P(HistoryTest, HistoryScreensAndQuitDialogAfterTheSteps) {

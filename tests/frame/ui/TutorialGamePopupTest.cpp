@@ -82,6 +82,10 @@ struct TitleCase {
     const char* shownWithDictionary;
 };
 
+void PrintTo(const TitleCase& c, std::ostream* os) {
+    *os << "Page" << c.page;
+}
+
 class TitleTest : public TutorialPopupTest, public ::testing::WithParamInterface<TitleCase> {};
 
 TEST_P(TitleTest, TitleOfThePage) {

@@ -30,6 +30,10 @@ struct MinimumSizeCase {
     int expectHeight, expectWidth;
 };
 
+void PrintTo(const MinimumSizeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MinimumSizeTest : public WidgetHelpersTest, public ::testing::WithParamInterface<MinimumSizeCase> {};
 
 TEST_P(MinimumSizeTest, TheSpriteGrowsAfterTheFirstFixedStep) {

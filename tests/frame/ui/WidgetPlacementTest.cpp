@@ -39,6 +39,10 @@ struct PlacementCase {
     Vec3 to;
 };
 
+void PrintTo(const PlacementCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PlacementTableTest : public WidgetPlacementTest, public ::testing::WithParamInterface<PlacementCase> {};
 
 TEST_P(PlacementTableTest, MovesOntoTheEdgeOnlyFromTheInside) {
