@@ -3,6 +3,7 @@
 #include "app/DemoScene.h"
 #include "content/ContentPopups.h"
 #include "content/LanguageDemoScene.h"
+#include "content/TestLoadBundle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "frame/ui/PopupDemoScenes.h"
@@ -20,6 +21,7 @@ void SceneRegistry::RegisterAll() {
     DemoScene::Register();
     PopupDemoScenes::Register();
     LanguageDemoScene::Register();
+    TestLoadBundle::RegisterScene();
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();

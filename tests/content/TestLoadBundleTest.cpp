@@ -1,0 +1,90 @@
+// The developer check of the content-pack downloader, against the local server hosting the
+// sample packs: it logs its progress, shows mascot_3 once both mascot packs arrived, downloads
+// nothing on a second start, and keeps logging after a failure.
+#include <gtest/gtest.h>
+
+#include "content/TestLoadBundle.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "server/GameServer.h"
+#include "tests/content/DownloadFixture.h"
+#include "tests/content/StartRoad.h"
+
+namespace hexfeast::testing {
+namespace {
+
+class TestLoadBundleTest : public DownloadTest {
+  protected:
+    void SetUp() override {
+        DownloadTest::SetUp();
+        server::GameServerOptions options;
+        options.cipherKey = "0123456789abcdef";
+        options.cipherIv = "fedcba9876543210";
+        options.assetDir = (std::filesystem::path(HEXFEAST_BINARY_DIR) / "packs").string();
+        options.log = [](const std::string&) {};
+        host = std::make_unique<server::GameServer>(options);
+        ASSERT_GT(host->Start(), 0) << host->LastError();
+        engine::Config::Instance().Set("server.baseUrl", host->BaseUrl());
+        fixtureSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
+            if (line.find("DLC...") != std::string::npos) progress.push_back(line);
+            if (fixtureSink) fixtureSink(level, line);
+        });
+    }
+    void TearDown() override {
+        host.reset();
+        engine::Log::SetSink(fixtureSink);
+        DownloadTest::TearDown();
+    }
+    TestLoadBundle* StartScene() {
+        engine::SceneObject* root = engine::SceneObject::New("TestLoadBundle");
+        root->AddComponent<DLCManager>();
+        return root->AddComponent<TestLoadBundle>();
+    }
+    static bool Downloaded(const char* file) {
+        return std::filesystem::is_regular_file(DLCManager::BundleFolder() / file);
+    }
+
+    std::unique_ptr<server::GameServer> host;
+    std::vector<std::string> progress;
+    engine::Log::Sink fixtureSink;
+};
+
+TEST_F(TestLoadBundleTest, ShowsTheMascotOnceBothPacksArrivedAndDownloadsThemOnce) {
+    TestLoadBundle* test = StartScene();
+    StartRoad::RunUntil([&] { return test->downloadDone; });
+    ASSERT_TRUE(test->downloadDone);
+    EXPECT_TRUE(Downloaded("dessert_mascot_3.parcel"));
+    EXPECT_TRUE(Downloaded("dessert_mascot_4.parcel"));
+    ASSERT_FALSE(progress.empty());
+    EXPECT_NE(progress.front().find("DLC...1/2"), std::string::npos) << progress.front();
+    ASSERT_EQ(test->gameObject()->children().size(), 1u);
+    engine::SceneObject* mascot = test->gameObject()->children()[0];
+    EXPECT_EQ(mascot->name(), "mascot_3(Clone)");
+    EXPECT_TRUE(mascot->GetComponent<engine::SkeletonAnimation>());
+
+    // A second start: version 1 is stored with both files marked, so the walk ends at once,
+    // even with the host gone.
+    host.reset();
+    engine::Engine::Reset();
+    progress.clear();
+    test = StartScene();
+    StartRoad::RunUntil([&] { return test->downloadDone; }, std::chrono::milliseconds(500));
+    EXPECT_TRUE(test->downloadDone);
+    EXPECT_EQ(test->gameObject()->children().size(), 1u);
+}
+
+TEST_F(TestLoadBundleTest, AFailedDownloadKeepsLoggingTheProgress) {
+    host.reset();  // nothing answers
+    TestLoadBundle* test = StartScene();
+    StartRoad::RunUntil([&] { return !recorder->posts.empty(); });
+    ASSERT_EQ(recorder->posts.size(), 1u);
+    EXPECT_EQ(recorder->posts[0].name,
+              NotificationCenter::ToLower(DLCManager::NOTIFICATION_DLC_DOWNLOAD_FAIL));
+    const size_t before = progress.size();
+    Step(3);
+    EXPECT_FALSE(test->downloadDone);
+    EXPECT_EQ(progress.size(), before + 3);
+    EXPECT_TRUE(test->gameObject()->children().empty());
+}
+
+}  // namespace
+}  // namespace hexfeast::testing
