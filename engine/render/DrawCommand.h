@@ -38,12 +38,36 @@ struct RadialFill {
     bool clockwise = true;
 };
 
+// Drawn under a label's glyphs, in `effectColor`.
+enum class TextEffect : uint8_t {
+    None,
+    Shadow,   // the text again, `effectDistance` pixels down and right
+    Outline,  // a rim `effectDistance` pixels wide around each glyph
+};
+
 struct TextStyle {
-    std::string font;  // font file; empty for the default Latin font (CJK falls back either way)
-    int size = 20;     // pixel size in logical pixels
+    // Font name: a file, or "file#Family" for one face of a collection; empty for the default
+    // Latin font. Glyphs it lacks come from `fallback`, then the renderer's own fallbacks.
+    std::string font;
+    std::string fallback;
+    int size = 20;  // pixel size in logical pixels
     HorizontalAlign align = HorizontalAlign::Left;
     VerticalAlign verticalAlign = VerticalAlign::Top;
     bool markup = true;  // read "[RRGGBB]...[-]" colour markup
+    // The box the text is fitted to, in pixels; 0 leaves that side unbounded. Lines wrap at
+    // spaces, and between characters of CJK text, to stay within the width; lines that do not
+    // fit the height whole are left out.
+    float maxWidth = 0.f;
+    float maxHeight = 0.f;
+    // The size steps down until the text fits the box whole, down to kMinShrinkSize.
+    bool shrinkToFit = false;
+    static constexpr int kMinShrinkSize = 6;
+    int lineSpacing = 0;  // extra pixels between lines
+    TextEffect effect = TextEffect::None;
+    Color effectColor = Color::Black();
+    int effectDistance = 1;
+
+    bool operator==(const TextStyle&) const = default;
 };
 
 struct DrawCommand {

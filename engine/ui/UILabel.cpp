@@ -6,6 +6,8 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/TextMarkup.h"
 #include "engine/ui/FrameDrawer.h"
+#include "engine/ui/LanguageFonts.h"
+#include "engine/ui/Localization.h"
 
 namespace engine {
 
@@ -30,13 +32,53 @@ void UILabel::setOverflow(Overflow o) {
     UpdateSize();
 }
 
+void UILabel::setSpacingY(int spacing) {
+    spacingY_ = spacing;
+    UpdateSize();
+}
+
+void UILabel::setEffect(Effect effect, Color color, int distance) {
+    effect_ = effect;
+    effectColor_ = color;
+    effectDistance_ = std::max(distance, 0);
+    UpdateSize();
+}
+
+void UILabel::setWidth(int w) {
+    if (w == width()) return;
+    UIWidget::setWidth(w);
+    // A new width wraps the text anew.
+    if (overflow_ == Overflow::ResizeHeight) UpdateSize();
+}
+
 TextStyle UILabel::style(float pixelsPerUnit) const {
     TextStyle s;
-    s.font = font_ ? font_->file() : std::string();
-    s.size = std::max(1, static_cast<int>(std::lround(fontSize_ * pixelsPerUnit)));
+    const LanguageFontSet& fonts = LanguageFonts::Current();
+    if (font_ && !font_->file().empty()) {
+        s.font = font_->file();
+        s.fallback = fonts.cjk;
+    } else if (font_ && font_->role() == UIFont::Role::Title) {
+        s.font = fonts.title;
+        s.fallback = fonts.titleCjk;
+    } else {
+        s.font = fonts.body;
+        s.fallback = fonts.cjk;
+    }
+    auto pixels = [&](float units) { return static_cast<int>(std::lround(units * pixelsPerUnit)); };
+    s.size = std::max(1, pixels(static_cast<float>(fontSize_)));
     s.align = alignment;
     s.verticalAlign = verticalAlignment;
     s.markup = supportEncoding;
+    if (overflow_ != Overflow::ResizeFreely) s.maxWidth = static_cast<float>(width()) * pixelsPerUnit;
+    if (overflow_ == Overflow::ClampContent || overflow_ == Overflow::ShrinkContent)
+        s.maxHeight = static_cast<float>(height()) * pixelsPerUnit;
+    s.shrinkToFit = overflow_ == Overflow::ShrinkContent;
+    s.lineSpacing = pixels(static_cast<float>(spacingY_));
+    s.effect = effect_ == Effect::Shadow    ? TextEffect::Shadow
+               : effect_ == Effect::Outline ? TextEffect::Outline
+                                            : TextEffect::None;
+    s.effectColor = effectColor_;
+    s.effectDistance = effectDistance_ > 0 ? std::max(1, pixels(static_cast<float>(effectDistance_))) : 0;
     return s;
 }
 
@@ -60,15 +102,38 @@ Vec2 UILabel::printedSize() const {
 }
 
 void UILabel::UpdateSize() {
-    if (overflow_ != Overflow::ResizeFreely) return;
+    if (overflow_ != Overflow::ResizeFreely && overflow_ != Overflow::ResizeHeight) return;
     Vec2 s = printedSize();
-    UIWidget::setWidth(static_cast<int>(std::ceil(s.x)));
+    if (overflow_ == Overflow::ResizeFreely) UIWidget::setWidth(static_cast<int>(std::ceil(s.x)));
     UIWidget::setHeight(static_cast<int>(std::ceil(s.y)));
 }
 
 void UILabel::MakePixelPerfect() {
     UIWidget::MakePixelPerfect();
     UpdateSize();
+}
+
+void UILabel::ListenToLanguage(bool on) {
+    // Another language may take another face, of other measures.
+    Callback<> cb(this, &UILabel::UpdateSize);
+    Localization::onLocalize().Remove(cb);
+    if (on) Localization::onLocalize().Add(cb);
+}
+
+void UILabel::OnEnable() {
+    UIWidget::OnEnable();
+    ListenToLanguage(true);
+    UpdateSize();
+}
+
+void UILabel::OnDisable() {
+    ListenToLanguage(false);
+    UIWidget::OnDisable();
+}
+
+void UILabel::OnDestroy() {
+    ListenToLanguage(false);
+    UIWidget::OnDestroy();
 }
 
 void UILabel::Fill(const UIDrawContext& context, std::vector<DrawCommand>& out) const {

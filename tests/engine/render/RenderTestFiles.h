@@ -8,6 +8,8 @@
 #include <fstream>
 #include <string>
 
+#include "engine/render/SdlRenderer.h"
+
 namespace rendertest {
 
 // One folder per test: CTest runs the tests of a program in parallel processes.
@@ -36,5 +38,42 @@ inline std::string WriteText(const std::string& name, const std::string& content
     std::ofstream(path, std::ios::binary) << content;
     return path;
 }
+
+struct Rgb {
+    int r, g, b;
+};
+
+// The frame drawn so far, captured to a PNG under the test's folder and read back.
+class Capture {
+  public:
+    Capture(engine::SdlRenderer& renderer, const std::string& name) {
+        std::string path = (rendertest::OutputDir() / name).string();
+        EXPECT_TRUE(renderer.CapturePng(path));
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+            SDL_FreeSurface(s);
+        }
+    }
+    ~Capture() {
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    bool ok() const { return surface_ != nullptr; }
+    Rgb At(int x, int y) const {
+        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
+        return {p[0], p[1], p[2]};
+    }
+    bool IsRed(int x, int y) const { return At(x, y).r > 240 && At(x, y).g < 15 && At(x, y).b < 15; }
+    bool IsBlue(int x, int y) const { return At(x, y).b > 240 && At(x, y).r < 15 && At(x, y).g < 15; }
+    bool IsBlack(int x, int y) const { return At(x, y).r + At(x, y).g + At(x, y).b < 15; }
+    // Pixels of a row between x0 and x1 that are neither background nor red: the soft edge.
+    int EdgeWidth(int y, int x0, int x1) const {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) n += !IsBlack(x, y) && !IsRed(x, y) ? 1 : 0;
+        return n;
+    }
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+};
 
 }  // namespace rendertest

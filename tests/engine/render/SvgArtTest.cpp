@@ -35,43 +35,6 @@ const char* kFrame = R"(<svg xmlns="http://www.w3.org/2000/svg" width="48" heigh
   <rect x="0" y="40" width="8" height="8" fill="#0000ff"/><rect x="40" y="40" width="8" height="8" fill="#0000ff"/>
 </svg>)";
 
-struct Rgb {
-    int r, g, b;
-};
-
-// Reads a frame's pixels back from the renderer's capture.
-class Capture {
-  public:
-    Capture(SdlRenderer& renderer, const std::string& name) {
-        std::string path = (rendertest::OutputDir() / name).string();
-        EXPECT_TRUE(renderer.CapturePng(path));
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            surface_ = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
-            SDL_FreeSurface(s);
-        }
-    }
-    ~Capture() {
-        if (surface_) SDL_FreeSurface(surface_);
-    }
-    bool ok() const { return surface_ != nullptr; }
-    Rgb At(int x, int y) const {
-        const Uint8* p = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch + x * 4;
-        return {p[0], p[1], p[2]};
-    }
-    bool IsRed(int x, int y) const { return At(x, y).r > 240 && At(x, y).g < 15 && At(x, y).b < 15; }
-    bool IsBlue(int x, int y) const { return At(x, y).b > 240 && At(x, y).r < 15 && At(x, y).g < 15; }
-    bool IsBlack(int x, int y) const { return At(x, y).r + At(x, y).g + At(x, y).b < 15; }
-    // Pixels of a row between x0 and x1 that are neither background nor red: the soft edge.
-    int EdgeWidth(int y, int x0, int x1) const {
-        int n = 0;
-        for (int x = x0; x < x1; ++x) n += !IsBlack(x, y) && !IsRed(x, y) ? 1 : 0;
-        return n;
-    }
-
-  private:
-    SDL_Surface* surface_ = nullptr;
-};
-
 DrawCommand At(const std::string& file, float x, float y, float w, float h) {
     DrawCommand c = DrawCommand::Sprite(file, {x, y}, {w, h});
     c.pivot = {0, 0};
@@ -89,7 +52,7 @@ TEST(SvgArtTest, DrawnSharpAtTheSizeItTakesOnScreen) {
         ASSERT_TRUE(r) << error;
         r->BeginFrame(kBackground);
         r->Submit(At(disc, 10, 10, 160, 160));
-        Capture shot(*r, "disc-x" + std::to_string(scale) + ".png");
+        rendertest::Capture shot(*r, "disc-x" + std::to_string(scale) + ".png");
         r->EndFrame();
         ASSERT_TRUE(shot.ok());
         const int s = scale;
@@ -164,12 +127,12 @@ TEST(SvgArtTest, MissingOrUnreadableArtIsALoggedPlaceholder) {
             r->BeginFrame(kBackground);
             r->Submit(At(path, 0, 0, 100, 100));
             if (frame == 1) {
-                Capture shot(*r, std::string(c.name) + ".png");
+                rendertest::Capture shot(*r, std::string(c.name) + ".png");
                 ASSERT_TRUE(shot.ok());
                 Color fill =
                     PlaceholderStyle::ForName(std::string(c.name).substr(0, std::string(c.name).size() - 4))
                         .fill;
-                Rgb p = shot.At(10, 10);
+                rendertest::Rgb p = shot.At(10, 10);
                 EXPECT_NEAR(p.r, Color::ToByte(fill.r), 1) << c.name;
                 EXPECT_NEAR(p.g, Color::ToByte(fill.g), 1) << c.name;
                 EXPECT_NEAR(p.b, Color::ToByte(fill.b), 1) << c.name;
@@ -306,7 +269,7 @@ TEST(SvgArtTest, SlicedArtKeepsItsCornersAtAnySize) {
         c.slices = {12, 12, 12, 12};
         r->Submit(c);
     }
-    Capture shot(*r, "sliced.png");
+    rendertest::Capture shot(*r, "sliced.png");
     r->EndFrame();
     ASSERT_TRUE(shot.ok());
     for (const Quad& q : quads) {
