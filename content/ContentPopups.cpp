@@ -99,6 +99,11 @@ std::unique_ptr<SceneObject> LanguageTemplate() {
     list->items = {"txt_zh_Hant", "txt_zh_Hans", "txt_en", "txt_jp"};
     list->isLocalized = true;
     list->textColor = PT::kInk;
+    list->atlas = PT::Atlas();
+    list->backgroundSprite = "round";
+    list->backgroundColor = engine::Color{0.99f, 0.93f, 0.80f, 1.f};
+    list->fontSize = 30;
+    list->itemHeight = 60.f;
     popup->languageList = list;
     popup->selectedLabel = PT::AddLabel(listObject, "Label", "", 30, 340, 60, 4, PT::kInk);
     PT::AddLabel(listObject, "Arrow", "\u25BC", 26, 40, 40, 4, PT::kInk)

@@ -123,7 +123,9 @@ void UIPopupList::Open() {
     const Vec3 local = lt.InverseTransformPoint(topLeft);
 
     auto* background = SceneObject::New("Background", listObject)->AddComponent<UISprite>();
+    background->atlas = atlas;
     background->spriteName = backgroundSprite;
+    background->setColor(backgroundColor);
     background->setPivot(UIPivot::TopLeft);
     background->SetDimensions(static_cast<int>(width), static_cast<int>(height));
     background->setDepth(0);

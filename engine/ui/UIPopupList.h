@@ -8,6 +8,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/geometry/Color.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIEventDelegate.h"
 #include "engine/ui/UIEventReceiver.h"
 #include "engine/ui/UIFont.h"
@@ -34,7 +35,10 @@ class UIPopupList : public Copyable<UIPopupList>, public UIEventReceiver {
     UIFontPtr font;
     int fontSize = 26;
     float itemHeight = 48.f;
+    // The list's box: a sprite of this atlas (a placeholder shape without one), tinted.
+    UIAtlasPtr atlas;
     std::string backgroundSprite = "popup_background";
+    Color backgroundColor = Color::White();
     Color textColor = Color::White();
 
     const std::string& value() const { return value_; }
