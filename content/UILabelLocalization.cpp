@@ -7,6 +7,7 @@ namespace hexfeast {
 
 void UILabelLocalization::Awake() {
     if (!label) label = GetComponent<engine::UILabel>();
+    if (engine::UILabel* l = label.get()) ownFont = l->font();
 }
 
 void UILabelLocalization::Start() {
@@ -21,8 +22,10 @@ void UILabelLocalization::OnDestroy() {
 void UILabelLocalization::ForceUpdateUILocalization() {
     engine::UILabel* target = label.get();
     if (!target) return;
-    if (LocalizationSetter* setter = LocalizationSetter::instance())
-        target->setFont(setter->FontOf(setter->gameLanguage()));
+    if (LocalizationSetter* setter = LocalizationSetter::instance()) {
+        const engine::UIFontPtr& font = setter->FontOf(setter->gameLanguage());
+        target->setFont(font ? font : ownFont);
+    }
     if (!key.empty()) target->setText(engine::Localization::Get(key));
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 // A label that follows the game language: the language's font, and the dictionary text of its
 // key (a label with an empty key keeps its text and only takes the font). It registers with the
-// localisation setter when it starts and is refreshed on every language change.
+// localisation setter when it starts and is refreshed on every language change. Where the setter
+// has no font of the language, the label keeps the font it was made with, whose face already
+// follows the language.
 #include <string>
 
 #include "engine/core/Component.h"
@@ -22,6 +24,9 @@ class UILabelLocalization : public engine::Copyable<UILabelLocalization> {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+  private:
+    engine::UIFontPtr ownFont;
 };
 
 }  // namespace hexfeast

@@ -164,9 +164,10 @@ TEST_F(LocalizationSetterTest, LabelsTakeTheLanguageFontAndTheirKeysText) {
     EXPECT_EQ(plain->text(), "before") << "an empty key keeps the text";
     EXPECT_EQ(plain->font()->file(), "sc.ttf");
 
-    // Japanese has no font resource here: its labels get none.
+    // Japanese has no font resource here: its labels go back to the font they were made with.
     setter->SetLanguage("jp", false, false);
     EXPECT_EQ(keyed->font(), nullptr);
+    EXPECT_EQ(keyed->text(), "hello-jp");
 
     engine::DestroyImmediate(plain->gameObject());
     EXPECT_EQ(setter->labels().size(), 1u);
