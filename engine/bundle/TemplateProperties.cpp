@@ -65,7 +65,7 @@ Color TemplateProperties::Colour(const char* key, Color fallback) {
 AssetPtr TemplateProperties::AssetSetting(const char* key, const char* kind) {
     const auto* v = Find(key);
     if (!v) return nullptr;
-    const auto name = v->is_object() && v->contains("asset") && (*v)["asset"].is_string()
+    const auto name = v->is_object() && v->size() == 1 && v->contains("asset") && (*v)["asset"].is_string()
                           ? (*v)["asset"].get<std::string>()
                           : std::string();
     auto it = assets_.find(name);

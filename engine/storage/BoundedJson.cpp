@@ -15,6 +15,10 @@ std::optional<Json> ParseWithin(std::string_view text, std::string* error, const
         // The library's own text quotes the input; the position is enough and stays short.
         if (error) *error = "not valid JSON (at byte " + std::to_string(e.byte) + ")";
         return std::nullopt;
+    } catch (const typename Json::exception&) {
+        // A number beyond the range of a double ("1e999") is the library's out-of-range error.
+        if (error) *error = "not valid JSON (a number out of range)";
+        return std::nullopt;
     }
 }
 

@@ -69,6 +69,10 @@ TEST(BoundedJson, SizeLimitAndParseErrorsAreClear) {
     EXPECT_FALSE(BoundedJson::Parse("[\"\xff\"]", &error));  // invalid UTF-8 inside a string
     EXPECT_FALSE(BoundedJson::Parse("", &error));
     EXPECT_FALSE(BoundedJson::Parse("[1]]", &error));
+    // A number too large for a double is refused as well, not thrown out of the parse.
+    EXPECT_FALSE(BoundedJson::Parse("2e602", &error));
+    EXPECT_EQ(error, "not valid JSON (a number out of range)");
+    EXPECT_FALSE(BoundedJson::ParseOrdered("{\"a\":[-1e999]}", &error));
 }
 
 TEST(BoundedJson, OrderedParseKeepsTheTextsOrder) {
