@@ -7,8 +7,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Manager.h"
 #include "engine/core/Scene.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
+#include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 
@@ -16,7 +15,6 @@ namespace hexfeast {
 
 namespace {
 
-using engine::Color;
 using engine::SceneObject;
 using PT = PopupTemplates;
 
@@ -35,23 +33,13 @@ std::unique_ptr<SceneObject> DemoRoot() {
     // screen, so a change applies to the whole screen.
     engine::Manager<LocalizationSetter>::GetOrCreate("LocalizationSetter")->setIsLogined(true);
 
-    auto root = SceneObject::Create("UI Root");
-    auto* uiRoot = root->AddComponent<engine::UIRoot>();
-    uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
-    uiRoot->manualHeight = 1280;
-    SceneObject* screen = PT::AddChild(root.get(), "MenuScreen");
-    screen->AddComponent<engine::UIPanel>();
-    PT::AddSprite(screen, "white", 720, 1280, 0, Color{0.99f, 0.88f, 0.80f, 1.f});
-    SceneObject* bar = PT::AddChild(screen, "TopBar", 0.f, 580.f);
-    PT::AddSprite(bar, "white", 720, 120, 1, Color{0.91f, 0.45f, 0.55f, 1.f});
-    Localized(PT::AddLabel(bar, "Title", "", 40, 660, 80, 2, Color::White()), "txt_welcome");
-    const char* tiles[] = {"dessert_1_name", "dessert_7_name", "mascot_1_name", "mascot_3_name"};
-    for (int i = 0; i < 4; ++i) {
-        SceneObject* tile =
-            PT::AddChild(screen, tiles[i], i % 2 == 0 ? -160.f : 160.f, i < 2 ? 260.f : -40.f);
-        PT::AddSprite(tile, "round", 280, 220, 1, Color{0.98f, 0.95f, 0.86f, 1.f});
-        Localized(PT::AddLabel(tile, "Label", "", 30, 250, 120, 2, PT::kInk), tiles[i]);
-    }
+    auto root = PopupDemoScenes::ScreenRoot("");
+    SceneObject* screen = root->Find("MenuScreen");
+    Localized(screen->Find("TopBar/Title")->GetComponent<engine::UILabel>(), "txt_welcome");
+    const std::pair<const char*, const char*> tiles[] = {
+        {"Play", "txt_play"}, {"Desserts", "txt_desserts"}, {"Album", "txt_album"}, {"Shop", "txt_shop"}};
+    for (const auto& [tile, key] : tiles)
+        Localized(screen->Find(std::string(tile) + "/Label")->GetComponent<engine::UILabel>(), key);
     auto* demo = root->AddComponent<LanguageDemo>();
     SceneObject* button = PT::AddButton(screen, "LanguageButton", 0.f, -420.f, "", PT::kYes);
     button->GetComponent<engine::UISprite>()->SetDimensions(320, 90);

@@ -2,6 +2,7 @@
 
 #include "content/LocalizationSetter.h"
 #include "content/ResourceManager.h"
+#include "engine/render/TextureAsset.h"
 
 namespace hexfeast {
 
@@ -17,6 +18,14 @@ std::string LocalizedPicture::NameFor(const std::string& baseName, GameLanguage 
 engine::AssetPtr LocalizedPicture::Find(const std::string& path, const std::string& kind, bool store) {
     if (ResourceManager* cache = ResourceManager::Instance()) return cache->getResource(path, kind, store);
     return engine::Resources::Load(path, kind);
+}
+
+std::string LocalizedPicture::FindPicture(const std::string& folder, const std::string& baseName) {
+    engine::TextureAsset::RegisterLoader();
+    const std::string path = folder + "/" + NameFor(baseName, CurrentLanguage());
+    auto picture =
+        std::dynamic_pointer_cast<engine::TextureAsset>(Find(path, engine::TextureAsset::Kind, true));
+    return picture ? picture->file() : std::string();
 }
 
 void LocalizedPicture::ClampWidth(engine::UISprite& sprite, float maxWidth, float& aspectRatio) {

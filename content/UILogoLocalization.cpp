@@ -3,7 +3,6 @@
 #include "content/LocalizationSetter.h"
 #include "content/LocalizedPicture.h"
 #include "engine/core/Engine.h"
-#include "engine/render/TextureAsset.h"
 #include "frame/ui/ScreenFader.h"
 
 namespace hexfeast {
@@ -18,13 +17,9 @@ void UILogoLocalization::Start() {
 }
 
 void UILogoLocalization::SetLogoLocalization() {
-    engine::TextureAsset::RegisterLoader();
-    const std::string path =
-        "Textures/" + LocalizedPicture::NameFor(logoName, LocalizedPicture::CurrentLanguage());
-    auto texture = std::dynamic_pointer_cast<engine::TextureAsset>(
-        LocalizedPicture::Find(path, engine::TextureAsset::Kind, true));
-    if (!texture) return;
-    if (engine::UITexture* widget = logoTexture.get()) widget->mainTexture = texture->file();
+    const std::string file = LocalizedPicture::FindPicture("Textures", logoName);
+    if (file.empty()) return;
+    if (engine::UITexture* widget = logoTexture.get()) widget->mainTexture = file;
 }
 
 void UILogoLocalization::StartFade() {

@@ -37,34 +37,12 @@ class DemoDialogOpener : public engine::Component {
     }
 };
 
-// An interface root with a menu-like screen under it.
-std::unique_ptr<SceneObject> ScreenRoot(const std::string& title) {
-    auto root = SceneObject::Create("UI Root");
-    auto* uiRoot = root->AddComponent<engine::UIRoot>();
-    uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
-    uiRoot->manualHeight = 1280;
-    SceneObject* screen = PT::AddChild(root.get(), "MenuScreen");
-    screen->AddComponent<engine::UIPanel>();
-    PT::AddSprite(screen, "white", 720, 1280, 0, Color{0.55f, 0.80f, 0.74f, 1.f});
-    SceneObject* bar = PT::AddChild(screen, "TopBar", 0.f, 580.f);
-    PT::AddSprite(bar, "white", 720, 120, 1, Color{0.25f, 0.45f, 0.55f, 1.f});
-    PT::AddLabel(bar, "Title", title, 40, 660, 80, 2, Color::White());
-    const char* tiles[] = {"Play", "Desserts", "Album", "Shop"};
-    for (int i = 0; i < 4; ++i) {
-        SceneObject* tile =
-            PT::AddChild(screen, tiles[i], i % 2 == 0 ? -160.f : 160.f, i < 2 ? 200.f : -120.f);
-        PT::AddSprite(tile, "round", 280, 260, 1, Color{0.98f, 0.88f, 0.60f, 1.f});
-        PT::AddLabel(tile, "Label", tiles[i], 34, 240, 60, 2, PT::kInk);
-    }
-    return root;
-}
-
 void AddOpener(SceneObject* root, std::function<void()> open) {
     root->AddComponent<DemoDialogOpener>()->open = std::move(open);
 }
 
 std::unique_ptr<SceneObject> ConfirmDemo() {
-    auto root = ScreenRoot("Hexfeast");
+    auto root = PopupDemoScenes::ScreenRoot("Hexfeast");
     AddOpener(root.get(), [] {
         if (auto* dialog = PopupManager::Instance()->Add<ConfirmPopup>())
             dialog->SetContent("Your desserts are saved.\nSee you soon!", "OK");
@@ -73,7 +51,7 @@ std::unique_ptr<SceneObject> ConfirmDemo() {
 }
 
 std::unique_ptr<SceneObject> YesNoDemo() {
-    auto root = ScreenRoot("Hexfeast");
+    auto root = PopupDemoScenes::ScreenRoot("Hexfeast");
     AddOpener(root.get(), [] {
         if (auto* dialog = PopupManager::Instance()->Add<YesNoPopup>())
             dialog->SetContent("Spend 100 coins on a prize draw?", "Yes", "No");
@@ -82,7 +60,7 @@ std::unique_ptr<SceneObject> YesNoDemo() {
 }
 
 std::unique_ptr<SceneObject> ScriptedTester() {
-    auto root = ScreenRoot("Popup tester");
+    auto root = PopupDemoScenes::ScreenRoot("Popup tester");
     root->AddComponent<PopupManagerTester>();
     return root;
 }
@@ -100,7 +78,7 @@ engine::PrefabPtr WithText(const char* kind, const char* labelPath, std::string 
 }
 
 std::unique_ptr<SceneObject> Workbench() {
-    auto root = ScreenRoot("Popup workbench");
+    auto root = PopupDemoScenes::ScreenRoot("Popup workbench");
     SceneObject* controls = PT::AddChild(root.get(), "Controls");
     // On the popups' own layer and above any stack of them, so that the buttons stay in reach
     // (and in sight) whatever is open, a waiting popup included.
@@ -150,7 +128,7 @@ std::unique_ptr<SceneObject> Workbench() {
 // turned by their "Next" buttons, and on each page a close button that hides it. The pages sit
 // beside the catcher, so that it goes when the last page does.
 std::unique_ptr<SceneObject> PanelDemo() {
-    auto root = ScreenRoot("Panel demo");
+    auto root = PopupDemoScenes::ScreenRoot("Panel demo");
     SceneObject* holder = PT::AddChild(root.get(), "Panels");
     holder->AddComponent<engine::UIPanel>()->depth = 10;
     SceneObject* collider = PT::AddChild(holder, "Collider");
@@ -172,6 +150,27 @@ std::unique_ptr<SceneObject> PanelDemo() {
 }
 
 }  // namespace
+
+std::unique_ptr<SceneObject> PopupDemoScenes::ScreenRoot(const std::string& title) {
+    auto root = SceneObject::Create("UI Root");
+    auto* uiRoot = root->AddComponent<engine::UIRoot>();
+    uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
+    uiRoot->manualHeight = 1280;
+    SceneObject* screen = PT::AddChild(root.get(), "MenuScreen");
+    screen->AddComponent<engine::UIPanel>();
+    PT::AddSprite(screen, "white", 720, 1280, 0, Color{0.55f, 0.80f, 0.74f, 1.f});
+    SceneObject* bar = PT::AddChild(screen, "TopBar", 0.f, 580.f);
+    PT::AddSprite(bar, "white", 720, 120, 1, Color{0.25f, 0.45f, 0.55f, 1.f});
+    PT::AddLabel(bar, "Title", title, 40, 660, 80, 2, Color::White());
+    const char* tiles[] = {"Play", "Desserts", "Album", "Shop"};
+    for (int i = 0; i < 4; ++i) {
+        SceneObject* tile =
+            PT::AddChild(screen, tiles[i], i % 2 == 0 ? -160.f : 160.f, i < 2 ? 200.f : -120.f);
+        PT::AddSprite(tile, "round", 280, 260, 1, Color{0.98f, 0.88f, 0.60f, 1.f});
+        PT::AddLabel(tile, "Label", tiles[i], 34, 240, 60, 2, PT::kInk);
+    }
+    return root;
+}
 
 void PopupDemoScenes::Register() {
     PopupTemplates::RegisterAll();

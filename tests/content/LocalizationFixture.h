@@ -11,12 +11,9 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Localization.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UISprite.h"
-#include "frame/ui/ScreenFader.h"
-#include "frame/ui/TweenComponents.h"
 #include "tests/EngineFixture.h"
 #include "tests/TestFolder.h"
+#include "tests/frame/ui/FaderFixture.h"
 
 namespace hexfeast::testing {
 
@@ -51,20 +48,7 @@ class LocalizationTest : public EngineTest {
     LocalizationSetter* MakeSetter() {
         return engine::SceneObject::New("Loader")->AddComponent<LocalizationSetter>();
     }
-    static ScreenFader* AddFader() {
-        engine::SceneObject* o = engine::SceneObject::New("Fader");
-        auto* cover = o->AddComponent<engine::UISprite>();
-        cover->SetDimensions(100, 100);
-        o->AddComponent<engine::UIBoxCollider>();
-        auto preset = std::make_unique<TweenComponents>();
-        preset->duration = 0.1f;
-        preset->alphaTarget = engine::AlphaTargetRef(cover);
-        preset->alphaFrom = 0.f;
-        preset->alphaDuration = 0.1f;
-        preset->setEnabled(false);
-        o->AddComponent(std::move(preset));
-        return o->AddComponent<ScreenFader>();
-    }
+    static ScreenFader* AddFader() { return AddTestFader(); }
     static std::string Stored() {
         return engine::StoredSettings::GetString(LocalizationSetter::SettingKey, "<none>");
     }

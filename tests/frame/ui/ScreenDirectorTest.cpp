@@ -10,6 +10,7 @@
 #include "frame/ui/QuitPopup.h"
 #include "frame/ui/ScreenDirectorHelper.h"
 #include "frame/ui/ScreenDirectorWithTweener.h"
+#include "tests/frame/ui/FaderFixture.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
 namespace hexfeast::testing {
@@ -22,7 +23,7 @@ class DirectorTest : public PopupTest {
     void SetUp() override {
         PopupTest::SetUp();
         SceneObject* directorObject = SceneObject::New("Director", uiRoot);
-        fader = AddFader(directorObject);
+        fader = hexfeast::testing::AddTestFader(directorObject);
         SceneObject* tweenerObject = SceneObject::New("Tweener", directorObject);
         auto preset = std::make_unique<TweenComponents>();
         preset->isDefaultPositionRelative = true;
@@ -48,21 +49,6 @@ class DirectorTest : public PopupTest {
         blocker = SceneObject::New("TutorialBlocker", uiRoot);
         blocker->SetActive(false);
         director->backBlockers.push_back(blocker);
-    }
-    static ScreenFader* AddFader(SceneObject* parent) {
-        SceneObject* o = SceneObject::New("Fader", parent);
-        auto* cover = o->AddComponent<engine::UISprite>();
-        cover->SetDimensions(4000, 4000);
-        cover->setColor(engine::Color::Black());
-        o->AddComponent<engine::UIBoxCollider>();
-        auto preset = std::make_unique<TweenComponents>();
-        preset->duration = 0.1f;
-        preset->alphaTarget = engine::AlphaTargetRef(cover);
-        preset->alphaFrom = 0.f;
-        preset->alphaDuration = 0.1f;
-        preset->setEnabled(false);
-        o->AddComponent(std::move(preset));
-        return o->AddComponent<ScreenFader>();
     }
     ScreenList L(const std::string& names) {
         ScreenList list;
