@@ -106,9 +106,9 @@ void GameService::SeedCatalogue() {
     for (const auto& m : mascots)
         db.Run("INSERT INTO mascot VALUES (?, ?, ?, ?)", m.id, m.skill, m.amplitude, ++sort);
 
-    // Every dessert but the fourth and eighth hides copies of one mascot.
+    // Every dessert but each fourth hides copies of one mascot.
     db.Run("INSERT INTO gacha_pool VALUES ('gacha_general', 'General', 1)");
-    for (int n = 1; n <= 8; ++n) {
+    for (int n = 1; n <= 12; ++n) {
         const std::string id = "dessert_" + std::to_string(n);
         std::optional<std::string> hidden;
         if (n % 4 != 0) hidden = "mascot_" + std::to_string((n - 1) % 4 + 1);
