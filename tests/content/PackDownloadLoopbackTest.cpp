@@ -11,7 +11,7 @@
 
 #include "engine/core/Engine.h"
 #include "engine/http/CurlHttpClient.h"
-#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonData.h"
 #include "net/NetworkManager.h"
 #include "net/actAppVerify.h"
 #include "net/retLatestLangBuild.h"
@@ -33,53 +33,69 @@ class PackDownloadLoopback : public DownloadTest {
   protected:
     void SetUp() override {
         DownloadTest::SetUp();
-        packs = LoopbackPacks(folder / "host");
         auto& config = engine::Config::Instance();
         config.Set("cipher.key", "0123456789abcdef");
         config.Set("cipher.iv", "fedcba9876543210");
         config.Set("server.stallTimeoutSeconds", 1);
+    }
+    // The local server hosting this folder as "AssetBundle/".
+    void Host(const fs::path& packFolder) {
         server::GameServerOptions options;
         options.cipherKey = "0123456789abcdef";
         options.cipherIv = "fedcba9876543210";
-        options.assetDir = packs.folder.string();
+        options.assetDir = packFolder.string();
         options.log = [](const std::string&) {};
         host = std::make_unique<server::GameServer>(options);
         ASSERT_GT(host->Start(), 0) << host->LastError();
-        config.Set("server.baseUrl", host->BaseUrl());
+        engine::Config::Instance().Set("server.baseUrl", host->BaseUrl());
+    }
+    void Restart() {
+        engine::Engine::Reset();
+        recorder = engine::SceneObject::New("recorder")->AddComponent<DownloadRecorder>();
+        for (const auto& name : {DlcComplete, DlcFail, LangComplete, LangFail}) recorder->Listen(name);
     }
     void TearDown() override {
         host.reset();
         DownloadTest::TearDown();
     }
 
-    HostedPacks packs;
     std::unique_ptr<server::GameServer> host;
 };
 
-TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEveryPackAndARestartNone) {
+// The sample packs the build made from assets/packs/, and the files announced for English.
+std::vector<std::string> SamplePackFiles(const fs::path& folder) {
+    const auto index =
+        nlohmann::json::parse(engine::AtomicFile::Read(folder / "Linux" / "index.json").value_or("{}"));
+    std::vector<std::string> files;
+    for (const auto& f : index["content"]["files"]) files.push_back(f);
+    for (const auto& f : index["lang"]["en"]["files"]) files.push_back(f);
+    return files;
+}
+
+TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEverySamplePackAndARestartNone) {
+    const fs::path samples = fs::path(HEXFEAST_BINARY_DIR) / "packs";
+    const std::vector<std::string> files = SamplePackFiles(samples);
+    ASSERT_GT(files.size(), 20u) << "the build makes the sample packs";
+    Host(samples);
     ASSERT_TRUE(StartRoad::FirstStart(*NewManager<LangManager>(), *NewManager<DLCManager>(), "en"));
     EXPECT_THAT(PostNames(), ElementsAre(LangComplete, DlcComplete));
-    for (const auto& file : packs.files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
+    for (const auto& file : files) EXPECT_TRUE(fs::is_regular_file(Downloaded(file))) << file;
 
-    // The game loads from what arrived: the catalogue, and a dessert with its skeleton.
+    // The game loads from what arrived: the catalogue, and a dessert's skeleton.
     auto catalogue = DLCManager::LoadObjectFromBundle<engine::TextAsset>("dessertData", "dessertData");
     ASSERT_TRUE(catalogue);
-    EXPECT_TRUE(nlohmann::json::parse(catalogue->text()).is_array());
-    auto dessert = DLCManager::LoadObjectFromBundle<engine::Prefab>(packs.dessertPack, packs.dessertName);
-    ASSERT_TRUE(dessert);
-    engine::SceneObject* shown = engine::Instantiate(dessert);
-    auto* skeleton = shown->GetComponent<engine::SkeletonAnimation>();
-    ASSERT_TRUE(skeleton && skeleton->skeletonData());
-    EXPECT_FALSE(skeleton->skeletonData()->animations.empty());
+    EXPECT_GE(nlohmann::json::parse(catalogue->text()).size(), 12u);
+    auto skeleton = DLCManager::LoadObjectFromBundle<engine::SkeletonDataAsset>("dessert_dessert_1",
+                                                                                "dessert_1_skeleton");
+    ASSERT_TRUE(skeleton && skeleton->data());
+    EXPECT_TRUE(skeleton->data()->FindAnimation("S_1"));
+    EXPECT_TRUE(warnings.empty()) << warnings.front();
 
     // A restart reads the saved state, is announced the same builds and fetches nothing: every
     // pack file would now fail. The language walk runs, as the title screen starts it whenever
     // files are listed, and finds everything on the device; the content walk is not needed.
-    engine::Engine::Reset();
-    recorder = engine::SceneObject::New("recorder")->AddComponent<DownloadRecorder>();
-    for (const auto& name : {DlcComplete, DlcFail, LangComplete, LangFail}) recorder->Listen(name);
-    for (const auto& file : packs.files)
-        host->ScriptFault("/AssetBundle/Linux/" + file, ServerFault::Http(500));
+    Restart();
+    for (const auto& file : files) host->ScriptFault("/AssetBundle/Linux/" + file, ServerFault::Http(500));
     auto* lang = NewManager<LangManager>();
     auto* dlc = NewManager<DLCManager>();
     ASSERT_TRUE(StartRoad::FirstStart(*lang, *dlc, "en"));
@@ -91,6 +107,8 @@ TEST_F(PackDownloadLoopback, AFreshDataFolderDownloadsEveryPackAndARestartNone) 
 }
 
 TEST_F(PackDownloadLoopback, EachServerFaultEndsInTheFailureAndARetryCompletes) {
+    const HostedPacks packs = LoopbackPacks(folder / "host");
+    Host(packs.folder);
     const std::string second = "/AssetBundle/Linux/" + packs.files[1];
     struct Case {
         const char* name;
@@ -113,10 +131,8 @@ TEST_F(PackDownloadLoopback, EachServerFaultEndsInTheFailureAndARetryCompletes) 
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Engine::Reset();
+        Restart();
         fs::remove_all(folder / "data");
-        recorder = engine::SceneObject::New("recorder")->AddComponent<DownloadRecorder>();
-        for (const auto& name : {DlcComplete, DlcFail}) recorder->Listen(name);
         host->ScriptFault(c.path, c.fault);
         auto* dlc = NewManager<DLCManager>();
         const auto t0 = std::chrono::steady_clock::now();
