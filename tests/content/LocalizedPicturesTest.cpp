@@ -159,3 +159,22 @@ TEST_F(LocalizedPicturesTest, TheLogoAndThePopupTitleShowTheLanguagesPicture) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(LocalizedPicturesTest, TheGameCarriesATitleLogoForEveryLanguage) {
+    LocalizationSetter* setter = MakeSetter();
+    auto* texture = engine::SceneObject::New("Logo")->AddComponent<engine::UITexture>();
+    auto* logo = texture->gameObject()->AddComponent<UILogoLocalization>();
+    logo->logoName = "title_logo";
+    for (GameLanguage language : AllGameLanguages) {
+        SCOPED_TRACE(GameLanguageName(language));
+        setter->SetLanguage(GameLanguageName(language), false, false);
+        logo->SetLogoLocalization();
+        const std::string expected = std::string("title_logo_") + GameLanguageName(language) + ".png";
+        EXPECT_EQ(std::filesystem::path(texture->mainTexture).filename(), expected);
+        EXPECT_TRUE(std::filesystem::exists(texture->mainTexture));
+    }
+}
+
+}  // namespace
