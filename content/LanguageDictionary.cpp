@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "content/DLCManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/BoundedJson.h"
@@ -59,6 +60,13 @@ void LanguageDictionary::Reload(const std::string& language) {
     Loaded().insert(language);
     if (auto builtIn = engine::Resources::Load<engine::TextAsset>(BuiltInFolder + language))
         LoadText(language, builtIn->text(), "the built-in resources");
+    // The downloaded language pack's table, over the built-in one. Before it arrived there is no
+    // file, which is no failure.
+    const std::string pack = PackPrefix + language;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(DLCManager::BundleFolder() / (pack + ".parcel"), ec)) return;
+    if (auto downloaded = DLCManager::LoadObjectFromBundle<engine::TextAsset>(pack, AssetName))
+        LoadText(language, downloaded->text(), "the language pack");
 }
 
 void LanguageDictionary::MarkLoaded(const std::string& language) {

@@ -14,6 +14,7 @@ namespace hexfeast {
 class LanguageDictionary {
   public:
     static constexpr const char* BuiltInFolder = "Localization/";
+    static constexpr const char* PackPrefix = "ui_localization_";
     static constexpr const char* AssetName = "dictionary";
     static constexpr size_t MaxBytes = 4u << 20;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "content/LangManager.h"
 #include "content/LanguageDictionary.h"
 #include "content/UILabelLocalization.h"
 #include "content/UILogoLocalization.h"
@@ -11,6 +12,7 @@
 #include "engine/services/Device.h"
 #include "engine/storage/StoredSettings.h"
 #include "engine/ui/Localization.h"
+#include "frame/NotificationCenter.h"
 #include "frame/ui/ScreenFader.h"
 
 namespace hexfeast {
@@ -43,6 +45,10 @@ const char* FontPathOf(GameLanguage language) {
     return LocalizationSetter::LOCALIZATION_FONT_PATH_DEFAULT;
 }
 
+notificationDelegate PackObserver(LocalizationSetter* setter) {
+    return notificationDelegate(setter, &LocalizationSetter::OnLanguagePackDownloaded);
+}
+
 }  // namespace
 
 LocalizationSetter* LocalizationSetter::instance() {
@@ -51,6 +57,8 @@ LocalizationSetter* LocalizationSetter::instance() {
 
 void LocalizationSetter::Awake() {
     engine::Manager<LocalizationSetter>::Remember(this);
+    NotificationCenter::defaultCenter().RegisterObserver(LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE,
+                                                         PackObserver(this));
     if (engine::StoredSettings::HasKey(SettingKey)) {
         const std::string stored = engine::StoredSettings::GetString(SettingKey, "en");
         currentLang = stored;
@@ -67,6 +75,13 @@ void LocalizationSetter::Awake() {
 
 void LocalizationSetter::OnDestroy() {
     engine::Manager<LocalizationSetter>::Forget(this);
+    NotificationCenter::defaultCenter().RemoveObserver(LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE,
+                                                       PackObserver(this));
+}
+
+void LocalizationSetter::OnLanguagePackDownloaded(const Notification&) {
+    LanguageDictionary::Reload(GameLanguageName(_gameLanguage));
+    Refresh();
 }
 
 engine::UIFontPtr* LocalizationSetter::FontField(GameLanguage language) {

@@ -11,6 +11,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "engine/ui/UIFont.h"
+#include "frame/Notification.h"
 
 namespace hexfeast {
 
@@ -89,6 +90,8 @@ class LocalizationSetter : public engine::Component {
 
     void Awake() override;
     void OnDestroy() override;
+    // A language pack arrived: the current language's texts are read again and shown.
+    void OnLanguagePackDownloaded(const Notification& notification);
 
   private:
     void Refresh();

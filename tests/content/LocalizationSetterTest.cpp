@@ -2,10 +2,15 @@
 // change reaches the labels (at once, behind the screen fade, or behind the title logo's fade).
 #include <gtest/gtest.h>
 
+#include <fstream>
+
+#include "content/LangManager.h"
 #include "content/UILabelLocalization.h"
 #include "content/UILogoLocalization.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
+#include "frame/NotificationCenter.h"
+#include "tests/PackFixture.h"
 #include "tests/content/LocalizationFixture.h"
 
 using namespace hexfeast;
@@ -171,6 +176,28 @@ TEST_F(LocalizationSetterTest, LabelsTakeTheLanguageFontAndTheirKeysText) {
 
     engine::DestroyImmediate(plain->gameObject());
     EXPECT_EQ(setter->labels().size(), 1u);
+}
+
+TEST_F(LocalizationSetterTest, ADownloadedLanguagePacksTextsWinOverTheBuiltInOnes) {
+    const std::string pack = hexfeast::testing::BuildPack(
+        folder / "sources", "ui_localization_jp",
+        {{"pack.json",
+          R"({"language": "jp", "assets": [{"name": "dictionary", "kind": "text", "file": "d.json"}]})"},
+         {"d.json", R"({"hello": "pack-jp", "txt_ok": "了解"})"}});
+    ASSERT_FALSE(pack.empty());
+    engine::StoredSettings::SetString(LocalizationSetter::SettingKey, "jp");
+    LocalizationSetter* setter = MakeSetter();
+    engine::UILabel* label = AddLabel();
+    Step();
+    ASSERT_EQ(label->text(), "hello-jp");
+
+    std::filesystem::create_directories(folder / "assetBundle");
+    std::ofstream(folder / "assetBundle" / "ui_localization_jp.parcel", std::ios::binary) << pack;
+    NotificationCenter::defaultCenter().PostNotification(setter,
+                                                         LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE);
+    EXPECT_EQ(label->text(), "pack-jp");
+    EXPECT_EQ(engine::Localization::Get("txt_ok"), "了解");
+    EXPECT_EQ(engine::Localization::Get("txt_cancel"), "キャンセル") << "the built-in table stays under it";
 }
 
 }  // namespace

@@ -158,10 +158,6 @@ TEST_F(LocalizedPicturesTest, TheLogoAndThePopupTitleShowTheLanguagesPicture) {
     EXPECT_EQ(title->titleSprite->height(), 75);
 }
 
-}  // namespace
-
-namespace {
-
 TEST_F(LocalizedPicturesTest, TheGameCarriesATitleLogoForEveryLanguage) {
     LocalizationSetter* setter = MakeSetter();
     auto* texture = engine::SceneObject::New("Logo")->AddComponent<engine::UITexture>();
