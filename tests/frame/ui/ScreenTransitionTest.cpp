@@ -44,28 +44,19 @@ class TransitionTest : public PopupTest {
 class FaderTest : public TransitionTest {
   protected:
     ScreenFader* MakeFader(bool withHide) {
-        SceneObject* o = SceneObject::New("Fader", uiRoot);
-        cover = o->AddComponent<engine::UISprite>();
-        cover->SetDimensions(4000, 4000);
-        o->AddComponent<engine::UIBoxCollider>();
-        auto preset = std::make_unique<TweenComponents>();
-        preset->duration = 0.1f;
-        preset->alphaTarget = engine::AlphaTargetRef(cover);
-        preset->alphaFrom = 0.f;
-        preset->alphaDuration = 0.1f;
-        preset->ease = engine::Ease::Linear;
-        if (withHide) {
-            preset->haveFadeOutTween = true;
-            preset->fadeOutDuration = 0.2f;
-            preset->fadeOutAlphaTarget = engine::AlphaTargetRef(cover);
-            preset->fadeOutAlphaFrom = 1.f;
-            preset->fadeOutAlphaTo = 0.f;
-            preset->fadeOutAlphaDuration = 0.2f;
-            preset->fadeOutEase = engine::Ease::Linear;
-        }
-        preset->setEnabled(false);
-        o->AddComponent(std::move(preset));
-        return o->AddComponent<ScreenFader>();
+        ScreenFader* fader = AddFader(uiRoot, [withHide](TweenComponents& preset) {
+            preset.ease = engine::Ease::Linear;
+            if (!withHide) return;
+            preset.haveFadeOutTween = true;
+            preset.fadeOutDuration = 0.2f;
+            preset.fadeOutAlphaTarget = preset.alphaTarget;
+            preset.fadeOutAlphaFrom = 1.f;
+            preset.fadeOutAlphaTo = 0.f;
+            preset.fadeOutAlphaDuration = 0.2f;
+            preset.fadeOutEase = engine::Ease::Linear;
+        });
+        cover = fader->blackSpriteComponent();
+        return fader;
     }
     bool Blocking(ScreenFader* f) const { return f->touchBlocker()->enabled(); }
     engine::UISprite* cover = nullptr;
