@@ -4,7 +4,6 @@
 // dialogs of the popup tester among them, with 0.1 s presets) and a dialog with a show preset only.
 // Everything the dialogs log is kept.
 #include <algorithm>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -20,7 +19,6 @@
 #include "frame/ui/BasePopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
-#include "frame/ui/ScreenFader.h"
 #include "frame/ui/TestDialogs.h"
 #include "frame/ui/TweenComponents.h"
 #include "tests/EngineFixture.h"
@@ -115,26 +113,6 @@ class PopupTest : public EngineTest {
         if (BasePopup* q = p->GetQueuePopup()) out += "+[" + Describe(q) + "]";
         if (BasePopup* s = p->GetSubPopup()) out += ">" + Describe(s);
         return out;
-    }
-    // A screen fader on a new object: a black full-screen cover with its collider, and a stored
-    // (switched off) preset whose show part fades the cover in over 0.1 s. `configure` may change
-    // the preset before it is built.
-    static ScreenFader* AddFader(engine::SceneObject* parent,
-                                 const std::function<void(TweenComponents&)>& configure = {}) {
-        engine::SceneObject* o = engine::SceneObject::New("Fader", parent);
-        auto* cover = o->AddComponent<engine::UISprite>();
-        cover->SetDimensions(4000, 4000);
-        cover->setColor(engine::Color::Black());
-        o->AddComponent<engine::UIBoxCollider>();
-        auto preset = std::make_unique<TweenComponents>();
-        preset->duration = 0.1f;
-        preset->alphaTarget = engine::AlphaTargetRef(cover);
-        preset->alphaFrom = 0.f;
-        preset->alphaDuration = 0.1f;
-        if (configure) configure(*preset);
-        preset->setEnabled(false);
-        o->AddComponent(std::move(preset));
-        return o->AddComponent<ScreenFader>();
     }
     size_t CountLines(const std::string& line) const {
         return static_cast<size_t>(std::count(logLines.begin(), logLines.end(), line));

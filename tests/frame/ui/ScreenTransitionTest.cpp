@@ -8,6 +8,7 @@
 #include "engine/ui/UIWidget.h"
 #include "frame/ui/ScreenFader.h"
 #include "frame/ui/ScreenRedirectTweener.h"
+#include "tests/frame/ui/FaderFixture.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
 namespace hexfeast::testing {
@@ -44,7 +45,7 @@ class TransitionTest : public PopupTest {
 class FaderTest : public TransitionTest {
   protected:
     ScreenFader* MakeFader(bool withHide) {
-        ScreenFader* fader = AddFader(uiRoot, [withHide](TweenComponents& preset) {
+        ScreenFader* fader = AddTestFader(uiRoot, [withHide](TweenComponents& preset) {
             preset.ease = engine::Ease::Linear;
             if (!withHide) return;
             preset.haveFadeOutTween = true;
