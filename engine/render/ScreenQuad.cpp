@@ -75,6 +75,14 @@ std::vector<SlicePatch> NineSlicePatches(Vec2 size, Vec2 artSize, Insets border,
     return patches;
 }
 
+Rect FrameSampling(Rect uv, Vec2 texturePixels, bool smooth) {
+    const bool subRect = uv.x > 0.f || uv.y > 0.f || uv.xMax() < 1.f || uv.yMax() < 1.f;
+    if (!smooth || !subRect || texturePixels.x <= 0.f || texturePixels.y <= 0.f) return uv;
+    const float hx = std::min(0.5f / texturePixels.x, uv.width * 0.5f);
+    const float hy = std::min(0.5f / texturePixels.y, uv.height * 0.5f);
+    return {uv.x + hx, uv.y + hy, uv.width - 2.f * hx, uv.height - 2.f * hy};
+}
+
 std::vector<Vec2> RadialFillTriangles(const RadialFill& fill) {
     std::vector<Vec2> triangles;
     float amount = std::clamp(fill.amount, 0.f, 1.f);

@@ -36,6 +36,12 @@ struct SlicePatch {
 // in the quad are left out. The parts always cover the whole quad.
 std::vector<SlicePatch> NineSlicePatches(Vec2 size, Vec2 artSize, Insets border, float scale);
 
+// Where a frame `uv` (unit rect of a texture of `texturePixels`) is sampled from. Smooth scaling
+// at a frame's very edge blends in the pixels beside it in the atlas (a stray line beside a
+// rounded corner, a dark band along a stretched fill), so frames smaller than their texture
+// sample from half a texel inside their edges; whole textures and unsmoothed ones as they are.
+Rect FrameSampling(Rect uv, Vec2 texturePixels, bool smooth);
+
 // Triangles (three unit points each) that cover the visible part of a radially filled quad:
 // a fan from the centre, sweeping from the origin edge's middle. Empty at amount 0.
 std::vector<Vec2> RadialFillTriangles(const RadialFill& fill);

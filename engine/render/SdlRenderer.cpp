@@ -212,6 +212,20 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     Rect src = command.source.value_or(Rect(0, 0, tex.artSize.x, tex.artSize.y));
     Rect uv(src.x / tex.artSize.x, src.y / tex.artSize.y, src.width / tex.artSize.x,
             src.height / tex.artSize.y);
+    SDL_ScaleMode scaleMode = SDL_ScaleModeNearest;
+    SDL_GetTextureScaleMode(tex.texture, &scaleMode);
+    const Rect inner = FrameSampling(uv, {static_cast<float>(tex.width), static_cast<float>(tex.height)},
+                                     scaleMode != SDL_ScaleModeNearest);
+    // The frame's outer edges sample from inside it; the slices' inner edges where they are.
+    auto sample = [&](Vec2 unit) {
+        auto axis = [](float t, float from, float size, float innerFrom, float innerSize) {
+            if (t <= 0.f) return innerFrom;
+            if (t >= 1.f) return innerFrom + innerSize;
+            return from + t * size;
+        };
+        return Vec2{axis(unit.x, uv.x, uv.width, inner.x, inner.width),
+                    axis(unit.y, uv.y, uv.height, inner.y, inner.height)};
+    };
     if (sliced) {
         // One batch of triangles: shared edges leave no seams between the parts.
         SDL_Color c = ToSdl(command.color);
@@ -223,7 +237,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
             const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
             for (Vec2 corner : corners) {
                 Vec2 p = quad.Map(Lerp2(patch.quad, corner));
-                Vec2 t = Lerp2(uv, Lerp2(patch.source, corner));
+                Vec2 t = sample(Lerp2(patch.source, corner));
                 vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
             }
             for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
@@ -233,8 +247,9 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
         return;
     }
     if (!radial) {
-        if (quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f) {
-            // Upright sprites take the blitter, much faster than triangles in software.
+        if (quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f && inner == uv) {
+            // Upright sprites take the blitter, much faster than triangles in software (it
+            // cannot sample inside a frame's edge, so inset frames go as triangles).
             Vec2 topLeft = quad.Map({0, 0});
             SDL_Color c = ToSdl(command.color);
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);
@@ -247,7 +262,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
             SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
             return;
         }
-        FillQuad(quad, {0, 0, 1, 1}, tex.texture, uv, command.color);
+        FillQuad(quad, {0, 0, 1, 1}, tex.texture, inner, command.color);
         return;
     }
     std::vector<Vec2> triangles = RadialFillTriangles(*command.radial);
@@ -257,7 +272,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     vertices.reserve(triangles.size());
     for (Vec2 unit : triangles) {
         Vec2 p = quad.Map(unit);
-        Vec2 t = Lerp2(uv, unit);
+        Vec2 t = Lerp2(inner, unit);
         vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
     }
     SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,

@@ -155,7 +155,8 @@ const engine::UIAtlasPtr& PopupTemplates::Atlas() {
         engine::SpriteAtlas a;
         a.texture = (engine::Resources::root() / "Atlas" / "PopupAtlas.png").string();
         a.frames["white"] = engine::Rect{0, 0, 16, 16};
-        a.frames["round"] = engine::Rect{16, 0, 64, 64};
+        // Sliced, so panels and buttons of any size keep round corners.
+        a.frames["round"] = engine::SpriteFrame(engine::Rect{16, 0, 64, 64}, engine::Insets{16, 16, 16, 16});
         a.frames["circle"] = engine::Rect{80, 0, 64, 64};
         return std::make_shared<engine::UIAtlas>(a);
     }();

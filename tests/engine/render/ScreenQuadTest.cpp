@@ -95,3 +95,31 @@ TEST(RadialFillEdgeTest, NothingAtZero) {
     EXPECT_TRUE(RadialFillTriangles({0.f, FillOrigin::Bottom, true}).empty());
     EXPECT_TRUE(RadialFillTriangles({-0.5f, FillOrigin::Top, false}).empty());
 }
+
+TEST(FrameSamplingTest, SmoothFramesSampleHalfATexelInside) {
+    struct Case {
+        const char* what;
+        Rect uv;
+        bool smooth;
+        Rect sampled;
+    };
+    const Case cases[] = {
+        {"a frame of a smoothed atlas",
+         {0.25f, 0, 0.5f, 1},
+         true,
+         {0.25f + 1.f / 128, 1.f / 64, 0.5f - 2.f / 128, 1 - 2.f / 64}},
+        {"the whole texture", {0, 0, 1, 1}, true, {0, 0, 1, 1}},
+        {"unsmoothed", {0.25f, 0, 0.5f, 1}, false, {0.25f, 0, 0.5f, 1}},
+        {"one texel wide: its centre",
+         {0.5f, 0, 1.f / 64, 1},
+         true,
+         {0.5f + 0.5f / 64, 1.f / 64, 0, 1 - 2.f / 64}},
+    };
+    for (const Case& c : cases) {
+        Rect r = FrameSampling(c.uv, {64, 32}, c.smooth);
+        EXPECT_NEAR(r.x, c.sampled.x, 1e-6f) << c.what;
+        EXPECT_NEAR(r.y, c.sampled.y, 1e-6f) << c.what;
+        EXPECT_NEAR(r.width, c.sampled.width, 1e-6f) << c.what;
+        EXPECT_NEAR(r.height, c.sampled.height, 1e-6f) << c.what;
+    }
+}
