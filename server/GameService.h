@@ -154,6 +154,20 @@ class GameService {
     Json GameStart(const Json& body);
     Json GameFinish(const Json& body);
     Json GamePostFinish(const Json& body);
+    // The steps of GameFinish.
+    struct RoundTotals {
+        Json scoreBonus = Json::array(), goldBonus = Json::array();
+        std::int64_t scoreAmplitude = 0, goldAmplitude = 0, score = 0, gold = 0;
+    };
+    static RoundTotals RoundBonuses(const Player& p, std::int64_t score, std::int64_t gold,
+                                    const std::vector<Event>& events);
+    // Adds the round's experience; each level gained pays its reward, listed in the reply.
+    Json LevelUps(Player& p, std::int64_t exp);
+    struct Bests {
+        bool lifetime = false, weekly = false;
+    };
+    Bests RecordBests(Player& p, std::int64_t score) const;
+    static Json EventRewards(const std::vector<Event>& events, std::int64_t score);
 
     // Collection (GameServiceCollection.cpp).
     Json GachaPool(const Json& body);

@@ -79,6 +79,7 @@ GameService::Json GameService::GameStart(const Json& body) {
 }
 
 GameService::Json GameService::GameFinish(const Json& body) {
+    // Checks: the round's amounts are bounded, and a round must have been started.
     Player p = Authenticate(body);
     auto amount = [&](const char* key) {
         return Amount(body, key, 0, MaxRoundAmount, ServerStatus::InvalidGameResult);
@@ -89,31 +90,76 @@ GameService::Json GameService::GameFinish(const Json& body) {
     const std::int64_t maxCombo = amount("max_combo");
     if (!p.gameInProgress) throw ActionError{ServerStatus::NoGameInProgress, "no game was started"};
 
-    Json scoreBonus = Json::array(), goldBonus = Json::array();
-    std::int64_t scoreAmplitude = 0, goldAmplitude = 0, scoreTotal = score, goldTotal = gold;
     const auto events = ActiveEvents();
+    const RoundTotals totals = RoundBonuses(p, score, gold, events);
+    const std::int64_t oldLevel = p.level, oldExp = p.exp;
+    const Json levelUpReward = LevelUps(p, exp);
+    const Bests bests = RecordBests(p, totals.score);
+    p.gold = Sum(p.gold, totals.gold);
+    p.gameInProgress = false;
+    ++p.gamesPlayed;
+    const Json eventReward = EventRewards(events, totals.score);
+
+    // The reply, kept with the round's own coins for a later video raise.
+    const std::string resultId = RandomId();
+    Json result = {{"result_id", resultId},
+                   {"exp", exp},
+                   {"old_level", oldLevel},
+                   {"old_exp", oldExp},
+                   {"old_exp_total", ExpToNextLevel(oldLevel)},
+                   {"new_level", p.level},
+                   {"new_exp", p.exp},
+                   {"new_exp_total", ExpToNextLevel(p.level)},
+                   {"gold", totals.gold},
+                   {"gold_bonus_amplitude", totals.goldAmplitude},
+                   {"score", totals.score},
+                   {"score_bonus_amplitude", totals.scoreAmplitude},
+                   {"new_level_bonus_amplitude", LevelCoinAmplitude(p.level)},
+                   {"max_combo", maxCombo},
+                   {"score_bonus", totals.scoreBonus},
+                   {"gold_bonus", totals.goldBonus},
+                   {"level_up_reward", levelUpReward},
+                   {"level_up", p.level > oldLevel},
+                   {"highscore", bests.lifetime},
+                   {"weekly_highscore", bests.weekly},
+                   {"event_reward", eventReward}};
+    db.Run("INSERT INTO game_result (result_id, player_id, result, base_gold) VALUES (?, ?, ?, ?)", resultId,
+           p.id, result.dump(), gold);
+    SavePlayer(p);
+    return {{"game_result", result}};
+}
+
+// Score and coin events add their share of the round's own amounts; the player's level adds a
+// share of the coins.
+GameService::RoundTotals GameService::RoundBonuses(const Player& p, std::int64_t score, std::int64_t gold,
+                                                   const std::vector<Event>& events) {
+    RoundTotals t;
+    t.score = score;
+    t.gold = gold;
     for (const auto& e : events) {
         if (!e.entitle) continue;
         if (e.effectType == Wire(EffectType::BONUS_SCORE)) {
             const std::int64_t add = Percent(score, e.amplitude);
-            scoreBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
-            scoreAmplitude = Sum(scoreAmplitude, e.amplitude);
-            scoreTotal = Sum(scoreTotal, add);
+            t.scoreBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
+            t.scoreAmplitude = Sum(t.scoreAmplitude, e.amplitude);
+            t.score = Sum(t.score, add);
         } else if (e.effectType == Wire(EffectType::BONUS_GOLD)) {
             const std::int64_t add = Percent(gold, e.amplitude);
-            goldBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
-            goldAmplitude = Sum(goldAmplitude, e.amplitude);
-            goldTotal = Sum(goldTotal, add);
+            t.goldBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
+            t.goldAmplitude = Sum(t.goldAmplitude, e.amplitude);
+            t.gold = Sum(t.gold, add);
         }
     }
     if (const std::int64_t amp = LevelCoinAmplitude(p.level); amp > 0) {
         const std::int64_t add = Percent(gold, amp);
-        goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, Wire(EffectType::BONUS_GOLD), amp, add));
-        goldAmplitude = Sum(goldAmplitude, amp);
-        goldTotal = Sum(goldTotal, add);
+        t.goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, Wire(EffectType::BONUS_GOLD), amp, add));
+        t.goldAmplitude = Sum(t.goldAmplitude, amp);
+        t.gold = Sum(t.gold, add);
     }
+    return t;
+}
 
-    const std::int64_t oldLevel = p.level, oldExp = p.exp;
+GameService::Json GameService::LevelUps(Player& p, std::int64_t exp) {
     p.exp = Sum(p.exp, exp);
     Json levelUpReward = Json::array();
     while (p.level < MaxLevel && p.exp >= ExpToNextLevel(p.level)) {
@@ -126,57 +172,34 @@ GameService::Json GameService::GameFinish(const Json& body) {
         }
     }
     if (p.level == MaxLevel) p.exp = std::min(p.exp, ExpToNextLevel(p.level));
+    return levelUpReward;
+}
 
+// The weekly best starts again in a new week.
+GameService::Bests GameService::RecordBests(Player& p, std::int64_t score) const {
     const std::string week = DateText::WeekKey(Now());
     if (p.weekKey != week) {
         p.weekKey = week;
         p.weeklyHighscore = 0;
     }
-    const bool highScore = scoreTotal > p.lifetimeHighscore;
-    const bool weeklyHighScore = scoreTotal > p.weeklyHighscore;
-    p.lifetimeHighscore = std::max(p.lifetimeHighscore, scoreTotal);
-    p.weeklyHighscore = std::max(p.weeklyHighscore, scoreTotal);
-    p.gold = Sum(p.gold, goldTotal);
-    p.gameInProgress = false;
-    ++p.gamesPlayed;
+    const Bests bests{score > p.lifetimeHighscore, score > p.weeklyHighscore};
+    p.lifetimeHighscore = std::max(p.lifetimeHighscore, score);
+    p.weeklyHighscore = std::max(p.weeklyHighscore, score);
+    return bests;
+}
 
+// A high enough score earns each custom event's tickets.
+GameService::Json GameService::EventRewards(const std::vector<Event>& events, std::int64_t score) {
     Json eventReward = Json::array();
-    if (scoreTotal >= EventRewardScore) {
-        for (const auto& e : events) {
-            if (e.entitle && e.effectType == Wire(EffectType::CUSTOM_EVENT)) {
-                eventReward.push_back({{"eventId", e.id},
-                                       {"res_type", Wire(ResourceType::Event_Ticket)},
-                                       {"res_qty", e.amplitude}});
-            }
+    if (score < EventRewardScore) return eventReward;
+    for (const auto& e : events) {
+        if (e.entitle && e.effectType == Wire(EffectType::CUSTOM_EVENT)) {
+            eventReward.push_back({{"eventId", e.id},
+                                   {"res_type", Wire(ResourceType::Event_Ticket)},
+                                   {"res_qty", e.amplitude}});
         }
     }
-
-    const std::string resultId = RandomId();
-    Json result = {{"result_id", resultId},
-                   {"exp", exp},
-                   {"old_level", oldLevel},
-                   {"old_exp", oldExp},
-                   {"old_exp_total", ExpToNextLevel(oldLevel)},
-                   {"new_level", p.level},
-                   {"new_exp", p.exp},
-                   {"new_exp_total", ExpToNextLevel(p.level)},
-                   {"gold", goldTotal},
-                   {"gold_bonus_amplitude", goldAmplitude},
-                   {"score", scoreTotal},
-                   {"score_bonus_amplitude", scoreAmplitude},
-                   {"new_level_bonus_amplitude", LevelCoinAmplitude(p.level)},
-                   {"max_combo", maxCombo},
-                   {"score_bonus", scoreBonus},
-                   {"gold_bonus", goldBonus},
-                   {"level_up_reward", levelUpReward},
-                   {"level_up", p.level > oldLevel},
-                   {"highscore", highScore},
-                   {"weekly_highscore", weeklyHighScore},
-                   {"event_reward", eventReward}};
-    db.Run("INSERT INTO game_result (result_id, player_id, result, base_gold) VALUES (?, ?, ?, ?)", resultId,
-           p.id, result.dump(), gold);
-    SavePlayer(p);
-    return {{"game_result", result}};
+    return eventReward;
 }
 
 GameService::Json GameService::GamePostFinish(const Json& body) {
