@@ -6,7 +6,7 @@ namespace hexfeast {
 
 actPlayerRegisterRequest::actPlayerRegisterRequest() : BaseRequest(ConstantsDefinition::API_PlayerRegister) {}
 
-void actPlayerRegisterRequest::writeFields(ProtocolJsonWriter& out) const {}
+void actPlayerRegisterRequest::writeFields(ProtocolJsonWriter&) const {}
 
 actPlayerRegisterResponse::actPlayerRegisterResponse(nlohmann::json rawdata,
                                                      std::optional<NetworkException> exception)

@@ -6,7 +6,7 @@ namespace hexfeast {
 
 retServerStatusRequest::retServerStatusRequest() : BaseRequest(ConstantsDefinition::API_RetServerStatus) {}
 
-void retServerStatusRequest::writeFields(ProtocolJsonWriter& out) const {}
+void retServerStatusRequest::writeFields(ProtocolJsonWriter&) const {}
 
 retServerStatusResponse::retServerStatusResponse(nlohmann::json rawdata,
                                                  std::optional<NetworkException> exception)
