@@ -7,15 +7,17 @@ namespace hexfeast {
 namespace {
 
 // The member, or nullptr when it is absent or null.
-const nlohmann::json* Member(const nlohmann::json& object, const char* key) {
+template <typename Json>
+const Json* Member(const Json& object, const char* key) {
     if (!object.is_object()) throw ReplyFormatError(std::string("reading \"") + key + "\" from a non-object");
     const auto it = object.find(key);
     if (it == object.end() || it->is_null()) return nullptr;
     return &*it;
 }
 
-const nlohmann::json& Present(const nlohmann::json& object, const char* key) {
-    const nlohmann::json* value = Member(object, key);
+template <typename Json>
+const Json& Present(const Json& object, const char* key) {
+    const Json* value = Member(object, key);
     if (!value) throw ReplyFormatError(std::string("missing \"") + key + "\"");
     return *value;
 }
@@ -26,59 +28,76 @@ const nlohmann::json& Present(const nlohmann::json& object, const char* key) {
 
 }  // namespace
 
-int64_t ReplyReader::AsInt(const Json& value, const char* what) {
+template <typename JsonT>
+int64_t FieldReader<JsonT>::AsInt(const Json& value, const char* what) {
     if (value.is_number_unsigned()) {
-        const auto u = value.get<uint64_t>();
+        const auto u = value.template get<uint64_t>();
         if (u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max()))
             WrongType(what, "a 64-bit integer");
         return static_cast<int64_t>(u);
     }
     if (!value.is_number_integer()) WrongType(what, "an integer");
-    return value.get<int64_t>();
+    return value.template get<int64_t>();
 }
 
-std::optional<std::string> ReplyReader::OptionalText(const Json& object, const char* key) {
+template <typename JsonT>
+std::optional<std::string> FieldReader<JsonT>::OptionalText(const Json& object, const char* key) {
     const Json* value = Member(object, key);
     if (!value) return std::nullopt;
     if (!value->is_string()) WrongType(key, "text");
-    return value->get<std::string>();
+    return value->template get<std::string>();
 }
 
-int64_t ReplyReader::RequiredInt(const Json& object, const char* key) {
+template <typename JsonT>
+std::string FieldReader<JsonT>::RequiredText(const Json& object, const char* key) {
+    const Json& value = Present(object, key);
+    if (!value.is_string()) WrongType(key, "text");
+    return value.template get<std::string>();
+}
+
+template <typename JsonT>
+int64_t FieldReader<JsonT>::RequiredInt(const Json& object, const char* key) {
     return AsInt(Present(object, key), key);
 }
 
-int64_t ReplyReader::OptionalInt(const Json& object, const char* key, int64_t fallback) {
+template <typename JsonT>
+int64_t FieldReader<JsonT>::OptionalInt(const Json& object, const char* key, int64_t fallback) {
     const Json* value = Member(object, key);
     return value ? AsInt(*value, key) : fallback;
 }
 
-bool ReplyReader::RequiredBool(const Json& object, const char* key) {
+template <typename JsonT>
+bool FieldReader<JsonT>::RequiredBool(const Json& object, const char* key) {
     const Json& value = Present(object, key);
     if (!value.is_boolean()) WrongType(key, "a boolean");
-    return value.get<bool>();
+    return value.template get<bool>();
 }
 
-bool ReplyReader::OptionalBool(const Json& object, const char* key, bool fallback) {
+template <typename JsonT>
+bool FieldReader<JsonT>::OptionalBool(const Json& object, const char* key, bool fallback) {
     const Json* value = Member(object, key);
     if (!value) return fallback;
     if (!value->is_boolean()) WrongType(key, "a boolean");
-    return value->get<bool>();
+    return value->template get<bool>();
 }
 
-DateTime ReplyReader::RequiredDate(const Json& object, const char* key) {
+template <typename JsonT>
+DateTime FieldReader<JsonT>::RequiredDate(const Json& object, const char* key) {
     const Json& value = Present(object, key);
     if (!value.is_string()) WrongType(key, "text");
-    const std::optional<DateTime> date = ServerDate::Parse(value.get_ref<const std::string&>());
+    const std::optional<DateTime> date = ServerDate::Parse(value.template get_ref<const std::string&>());
     if (!date) WrongType(key, "a date");
     return *date;
 }
 
-DateTime ReplyReader::OptionalDate(const Json& object, const char* key) {
+template <typename JsonT>
+DateTime FieldReader<JsonT>::OptionalDate(const Json& object, const char* key) {
     return Member(object, key) ? RequiredDate(object, key) : ServerDate::MinValue();
 }
 
-std::vector<std::optional<std::string>> ReplyReader::OptionalTextList(const Json& object, const char* key) {
+template <typename JsonT>
+std::vector<std::optional<std::string>> FieldReader<JsonT>::OptionalTextList(const Json& object,
+                                                                             const char* key) {
     std::vector<std::optional<std::string>> texts;
     const Json* array = OptionalArray(object, key);
     if (!array) return texts;
@@ -86,7 +105,7 @@ std::vector<std::optional<std::string>> ReplyReader::OptionalTextList(const Json
         if (element.is_null()) {
             texts.emplace_back();
         } else if (element.is_string()) {
-            texts.emplace_back(element.get<std::string>());
+            texts.emplace_back(element.template get<std::string>());
         } else {
             WrongType(key, "a list of texts");
         }
@@ -94,28 +113,35 @@ std::vector<std::optional<std::string>> ReplyReader::OptionalTextList(const Json
     return texts;
 }
 
-const nlohmann::json& ReplyReader::RequiredObject(const Json& object, const char* key) {
+template <typename JsonT>
+const JsonT& FieldReader<JsonT>::RequiredObject(const Json& object, const char* key) {
     const Json& value = Present(object, key);
     if (!value.is_object()) WrongType(key, "an object");
     return value;
 }
 
-const nlohmann::json* ReplyReader::OptionalObject(const Json& object, const char* key) {
+template <typename JsonT>
+const JsonT* FieldReader<JsonT>::OptionalObject(const Json& object, const char* key) {
     const Json* value = Member(object, key);
     if (value && !value->is_object()) WrongType(key, "an object");
     return value;
 }
 
-const nlohmann::json& ReplyReader::RequiredArray(const Json& object, const char* key) {
+template <typename JsonT>
+const JsonT& FieldReader<JsonT>::RequiredArray(const Json& object, const char* key) {
     const Json& value = Present(object, key);
     if (!value.is_array()) WrongType(key, "an array");
     return value;
 }
 
-const nlohmann::json* ReplyReader::OptionalArray(const Json& object, const char* key) {
+template <typename JsonT>
+const JsonT* FieldReader<JsonT>::OptionalArray(const Json& object, const char* key) {
     const Json* value = Member(object, key);
     if (value && !value->is_array()) WrongType(key, "an array");
     return value;
 }
+
+template class FieldReader<nlohmann::json>;
+template class FieldReader<nlohmann::ordered_json>;
 
 }  // namespace hexfeast

@@ -1,7 +1,8 @@
 #pragma once
-// Typed reads of reply objects by exact key. A required key that is missing, or any read key of
-// another JSON type, throws ReplyFormatError; the envelope decoder turns that into a failure
-// result, so the exception never leaves the protocol code.
+// Typed reads of protocol objects by exact key: the client's reply records and the local server's
+// request handling share them. A required key that is missing (or null), or any read key of
+// another JSON type, throws ReplyFormatError; the envelope decoder and the server's action
+// handler turn that into a failure result, so the exception never leaves the protocol code.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -19,12 +20,16 @@ class ReplyFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-class ReplyReader {
+// For either JSON flavour: the client reads replies as nlohmann::json, the server keeps the key
+// order of requests (nlohmann::ordered_json).
+template <typename JsonT>
+class FieldReader {
   public:
-    using Json = nlohmann::json;
+    using Json = JsonT;
 
     // Absent or null gives none; a value that is not text is an error.
     static std::optional<std::string> OptionalText(const Json& object, const char* key);
+    static std::string RequiredText(const Json& object, const char* key);
     // A JSON integer (not a decimal fraction) that fits a signed 64-bit value.
     static int64_t RequiredInt(const Json& object, const char* key);
     // Absent or null gives the fallback.
@@ -65,5 +70,10 @@ class ReplyReader {
         return Records<T>(RequiredArray(object, key), key);
     }
 };
+
+extern template class FieldReader<nlohmann::json>;
+extern template class FieldReader<nlohmann::ordered_json>;
+
+using ReplyReader = FieldReader<nlohmann::json>;
 
 }  // namespace hexfeast

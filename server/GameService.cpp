@@ -95,6 +95,11 @@ ActionReply GameService::Handle(const std::string& path, const Json& body) {
         reply.status = static_cast<std::int64_t>(e.status);
         reply.exception = e.message;
         reply.data = Json::object();
+    } catch (const ReplyFormatError& e) {
+        rollback();
+        reply.status = static_cast<std::int64_t>(ServerStatus::RequestMismatch);
+        reply.exception = e.what();
+        reply.data = Json::object();
     } catch (const std::exception& e) {
         rollback();
         reply.status = static_cast<std::int64_t>(ServerStatus::InternalError);
@@ -131,34 +136,9 @@ std::string GameService::RandomId() {
     return id;
 }
 
-std::string GameService::Text(const Json& body, const char* key) {
-    auto v = OptionalText(body, key);
-    if (!v) throw ActionError{ServerStatus::RequestMismatch, std::string("missing text \"") + key + "\""};
-    return *v;
-}
-
-std::optional<std::string> GameService::OptionalText(const Json& body, const char* key) {
-    if (!body.is_object() || !body.contains(key) || body[key].is_null()) return std::nullopt;
-    if (!body[key].is_string()) {
-        throw ActionError{ServerStatus::RequestMismatch, std::string("\"") + key + "\" must be text"};
-    }
-    return body[key].get<std::string>();
-}
-
-std::int64_t GameService::Int(const Json& body, const char* key) {
-    // The reader keeps numbers above the signed range as unsigned; they are no 64-bit integer.
-    if (!body.is_object() || !body.contains(key) || !body[key].is_number_integer() ||
-        (body[key].is_number_unsigned() &&
-         body[key].get<std::uint64_t>() >
-             static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))) {
-        throw ActionError{ServerStatus::RequestMismatch, std::string("\"") + key + "\" must be an integer"};
-    }
-    return body[key].get<std::int64_t>();
-}
-
 std::int64_t GameService::Amount(const Json& body, const char* key, std::int64_t min, std::int64_t max,
                                  ServerStatus refused) {
-    const std::int64_t v = Int(body, key);
+    const std::int64_t v = Field::RequiredInt(body, key);
     if (v < min || v > max) {
         throw ActionError{refused, std::string("\"") + key + "\" must be between " + std::to_string(min) +
                                        " and " + std::to_string(max)};
@@ -180,22 +160,8 @@ std::int64_t GameService::Percent(std::int64_t amount, std::int64_t percent) {
     return r / 100;
 }
 
-bool GameService::Bool(const Json& body, const char* key) {
-    if (!body.is_object() || !body.contains(key) || !body[key].is_boolean()) {
-        throw ActionError{ServerStatus::RequestMismatch, std::string("\"") + key + "\" must be a boolean"};
-    }
-    return body[key].get<bool>();
-}
-
-const GameService::Json& GameService::Array(const Json& body, const char* key) {
-    if (!body.is_object() || !body.contains(key) || !body[key].is_array()) {
-        throw ActionError{ServerStatus::RequestMismatch, std::string("\"") + key + "\" must be an array"};
-    }
-    return body[key];
-}
-
 GameService::Player GameService::Authenticate(const Json& body) {
-    const auto token = OptionalText(body, "access_token");
+    const auto token = Field::OptionalText(body, "access_token");
     std::optional<Player> p;
     if (token && !token->empty()) p = LoadPlayer("access_token", *token);
     if (!p) throw ActionError{ServerStatus::InvalidAccessToken, "invalid access token"};

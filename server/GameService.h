@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "net/EffectType.h"
+#include "net/ReplyReader.h"
 #include "net/ResourceEntity.h"
 #include "server/DateText.h"
 #include "server/PackIndex.h"
@@ -126,15 +127,12 @@ class GameService {
         return text ? Json(*text) : Json(nullptr);
     }
 
-    // Request fields: a missing key or a wrong type fails the action also when strict mode is off.
-    static std::string Text(const Json& body, const char* key);
-    static std::optional<std::string> OptionalText(const Json& body, const char* key);
-    static std::int64_t Int(const Json& body, const char* key);
+    // Request fields, read by the protocol's own readers: a missing key or a wrong type fails the
+    // action (RequestMismatch) also when strict mode is off.
+    using Field = FieldReader<Json>;
     // An integer in [min, max]; outside it the action is refused with `refused`.
     static std::int64_t Amount(const Json& body, const char* key, std::int64_t min, std::int64_t max,
                                ServerStatus refused);
-    static bool Bool(const Json& body, const char* key);
-    static const Json& Array(const Json& body, const char* key);
 
     // Account, control and data set (GameServiceAccount.cpp).
     Json PlayerRegister(const Json& body);

@@ -17,8 +17,8 @@ std::int64_t BuildNumber(const std::string& text) {
 }  // namespace
 
 GameService::Json GameService::AppVerify(const Json& body) {
-    const std::int64_t clientBuild = BuildNumber(Text(body, "app_build"));
-    Int(body, "platform");
+    const std::int64_t clientBuild = BuildNumber(Field::RequiredText(body, "app_build"));
+    Field::RequiredInt(body, "platform");
     const auto& pack = options.packs.Content();
     return {{"latest_app_version", options.appVersion},
             {"is_optional_update", false},
@@ -31,8 +31,8 @@ GameService::Json GameService::AppVerify(const Json& body) {
 }
 
 GameService::Json GameService::LatestLangBuild(const Json& body) {
-    const std::string lang = Text(body, "lang_code");
-    const std::string saved = Text(body, "lang_build");
+    const std::string lang = Field::RequiredText(body, "lang_code");
+    const std::string saved = Field::RequiredText(body, "lang_build");
     const std::int64_t clientBuild = saved == "init" ? 0 : BuildNumber(saved);
     const auto& pack = options.packs.Language(lang);
     return {{"latest_lang_build", std::to_string(pack.build)},
@@ -63,8 +63,8 @@ GameService::Json GameService::PlayerRegister(const Json&) {
 }
 
 GameService::Json GameService::PlayerLogin(const Json& body) {
-    const auto refreshId = OptionalText(body, "refresh_id");
-    const std::string language = Text(body, "language_code");
+    const auto refreshId = Field::OptionalText(body, "refresh_id");
+    const std::string language = Field::RequiredText(body, "language_code");
     std::optional<Player> p;
     if (refreshId && !refreshId->empty()) p = LoadPlayer("refresh_id", *refreshId);
     if (!p) throw ActionError{ServerStatus::UnknownRefreshId, "unknown refresh id"};
@@ -131,7 +131,7 @@ GameService::Json GameService::EventList(const Json& body) {
 
 GameService::Json GameService::NoticeList(const Json& body) {
     Authenticate(body);
-    Text(body, "language_code");
+    Field::RequiredText(body, "language_code");
     Json notices = Json::array();
     for (const auto& e : ActiveEvents()) {
         notices.push_back({{"name", e.name},
@@ -144,8 +144,8 @@ GameService::Json GameService::NoticeList(const Json& body) {
 }
 
 GameService::Json GameService::StickerNotice(const Json& body) {
-    const std::int64_t type = Int(body, "sticker_type");
-    Text(body, "language_code");
+    const std::int64_t type = Field::RequiredInt(body, "sticker_type");
+    Field::RequiredText(body, "language_code");
     Json notice = {{"sticker_type", type}};
     notice["link_address"] = options.stickerLink.empty() ? Json(nullptr) : Json(options.stickerLink);
     notice["enable"] = !options.stickerLink.empty();

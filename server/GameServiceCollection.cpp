@@ -60,9 +60,9 @@ GameService::Json GameService::GachaPool(const Json& body) {
 
 GameService::Json GameService::GachaDraw(const Json& body) {
     Player p = Authenticate(body);
-    const std::string poolId = Text(body, "pool_id");
-    const std::string comboId = Text(body, "combo_id");
-    const std::int64_t sentDiscount = Int(body, "event_discount");
+    const std::string poolId = Field::RequiredText(body, "pool_id");
+    const std::string comboId = Field::RequiredText(body, "combo_id");
+    const std::int64_t sentDiscount = Field::RequiredInt(body, "event_discount");
     auto cs = db.Prepare("SELECT draw, res_type, res_qty FROM gacha_combo WHERE combo_id = ? AND pool_id = ?",
                          comboId, poolId);
     if (!cs.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown pool or combo"};
@@ -111,7 +111,7 @@ GameService::Json GameService::GachaDraw(const Json& body) {
 
 GameService::Json GameService::DessertEnjoyStart(const Json& body) {
     Player p = Authenticate(body);
-    const std::string dessertId = Text(body, "dessert_id");
+    const std::string dessertId = Field::RequiredText(body, "dessert_id");
     {
         auto st = db.Prepare("SELECT 1 FROM dessert WHERE id = ?", dessertId);
         if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown dessert " + dessertId};
@@ -129,10 +129,10 @@ GameService::Json GameService::DessertEnjoyStart(const Json& body) {
 
 GameService::Json GameService::DessertEnjoyFinish(const Json& body) {
     Player p = Authenticate(body);
-    const Json& list = Array(body, "mascot");
+    const Json& list = Field::RequiredArray(body, "mascot");
     if (list.size() != 1) throw ActionError{ServerStatus::RequestMismatch, "\"mascot\" must hold one mascot"};
-    const auto mascotId = OptionalText(list[0], "res_id");
-    const std::int64_t qty = Int(list[0], "res_qty");
+    const auto mascotId = Field::OptionalText(list[0], "res_id");
+    const std::int64_t qty = Field::RequiredInt(list[0], "res_qty");
     if (!p.enjoyDessert) throw ActionError{ServerStatus::NoDessertInProgress, "no dessert is being eaten"};
     auto st = db.Prepare("SELECT hidden_mascot, hidden_qty FROM dessert WHERE id = ?", *p.enjoyDessert);
     const bool hides = st.Step() && !st.IsNull(0);

@@ -40,15 +40,15 @@ GameService::Json GameService::MainGameMascot(const Json& body) {
 
 GameService::Json GameService::GameStart(const Json& body) {
     Player p = Authenticate(body);
-    const Json& taken = Array(body, "mascot");
-    const bool tutorial = Bool(body, "tutorial");
+    const Json& taken = Field::RequiredArray(body, "mascot");
+    const bool tutorial = Field::RequiredBool(body, "tutorial");
     if (tutorial && !taken.empty())
         throw ActionError{ServerStatus::UnknownItem, "the tutorial round takes no mascots"};
 
     Json skills = Json::array();
     for (const Json& m : taken) {
-        const std::string id = Text(m, "res_id");
-        const std::int64_t qty = Int(m, "res_qty");
+        const std::string id = Field::RequiredText(m, "res_id");
+        const std::int64_t qty = Field::RequiredInt(m, "res_qty");
         const std::int64_t level = QtyToLevel(qty);
         auto st = db.Prepare("SELECT skill_type, amplitude FROM mascot WHERE id = ?", id);
         if (!st.Step() || qty < 1 || level == 0)
@@ -204,8 +204,8 @@ GameService::Json GameService::EventRewards(const std::vector<Event>& events, st
 
 GameService::Json GameService::GamePostFinish(const Json& body) {
     Player p = Authenticate(body);
-    const std::string recordId = Text(body, "record_id");
-    const std::int64_t videoCombo = Int(body, "video_combo");
+    const std::string recordId = Field::RequiredText(body, "record_id");
+    const std::int64_t videoCombo = Field::RequiredInt(body, "video_combo");
     auto st =
         db.Prepare("SELECT result, base_gold, raised FROM game_result WHERE result_id = ? AND player_id = ?",
                    recordId, p.id);

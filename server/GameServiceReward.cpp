@@ -36,7 +36,7 @@ std::optional<GameService::Resource> GameService::AcceptReward(Player& p, const 
 
 GameService::Json GameService::RewardAccept(const Json& body) {
     Player p = Authenticate(body);
-    const auto r = AcceptReward(p, Text(body, "reward_id"), true);
+    const auto r = AcceptReward(p, Field::RequiredText(body, "reward_id"), true);
     if (!r) throw ActionError{ServerStatus::RewardUnavailable, "the reward is gone or has expired"};
     SavePlayer(p);
     return {{"reward_result", {{"resource", Json::array({ResourceJson(*r)})}}}};
@@ -46,7 +46,7 @@ GameService::Json GameService::RewardAcceptAll(const Json& body) {
     Player p = Authenticate(body);
     Json resources = Json::array();
     // Expired, accepted and ticket rewards are passed over: the rest is still worth taking.
-    for (const Json& id : Array(body, "reward_id")) {
+    for (const Json& id : Field::RequiredArray(body, "reward_id")) {
         if (!id.is_string())
             throw ActionError{ServerStatus::RequestMismatch, "\"reward_id\" must hold texts"};
         if (const auto r = AcceptReward(p, id.get<std::string>(), false))
@@ -115,7 +115,7 @@ GameService::Json GameService::PlayerAchievement(const Json& body) {
 
 GameService::Json GameService::AcceptAchievementReward(const Json& body) {
     Player p = Authenticate(body);
-    const std::string progressId = Text(body, "progress_id");
+    const std::string progressId = Field::RequiredText(body, "progress_id");
     const auto at = progressId.rfind('@');
     if (at == std::string::npos || progressId.substr(at + 1) != std::to_string(p.id)) {
         throw ActionError{ServerStatus::UnknownItem, "unknown achievement progress"};

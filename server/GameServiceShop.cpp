@@ -16,7 +16,7 @@ std::int64_t GameService::IapEventBonus(std::int64_t resType, std::int64_t qty) 
 
 GameService::Json GameService::GameProductList(const Json& body) {
     Authenticate(body);
-    const std::int64_t type = Int(body, "product_type");
+    const std::int64_t type = Field::RequiredInt(body, "product_type");
     Json products = Json::array();
     auto st = db.Prepare(
         "SELECT product_id, name, cost_type, cost_qty, content_type, content_id, content_qty, start_date, "
@@ -39,8 +39,8 @@ GameService::Json GameService::GameProductList(const Json& body) {
 
 GameService::Json GameService::ProductPurchase(const Json& body) {
     Player p = Authenticate(body);
-    const std::string productId = Text(body, "product_id");
-    const std::int64_t eventBonus = Int(body, "event_bonus");
+    const std::string productId = Field::RequiredText(body, "product_id");
+    const std::int64_t eventBonus = Field::RequiredInt(body, "event_bonus");
     const std::string now = NowText();
     auto st = db.Prepare(
         "SELECT cost_type, cost_qty, content_type, content_id, content_qty, bonus FROM game_product "
@@ -82,8 +82,8 @@ GameService::Json GameService::IapProductList(const Json& body) {
 
 GameService::Json GameService::IapProductPurchase(const Json& body) {
     const Player p = Authenticate(body);
-    const std::string productId = Text(body, "product_id");
-    const std::int64_t eventBonus = Int(body, "event_bonus");
+    const std::string productId = Field::RequiredText(body, "product_id");
+    const std::int64_t eventBonus = Field::RequiredInt(body, "event_bonus");
     auto st = db.Prepare("SELECT res_type, res_qty FROM iap_product WHERE product_id = ?", productId);
     if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown product"};
     if (eventBonus != IapEventBonus(st.Int(0), st.Int(1))) {
@@ -99,10 +99,10 @@ GameService::Json GameService::IapProductPurchase(const Json& body) {
 
 GameService::Json GameService::PaymentVerify(const Json& body) {
     Player p = Authenticate(body);
-    const std::int64_t platform = Int(body, "platform");
-    const std::string receiptData = Text(body, "receipt_data");
-    const std::string receiptToken = Text(body, "receipt_token");
-    const std::string signature = OptionalText(body, "signature").value_or("");
+    const std::int64_t platform = Field::RequiredInt(body, "platform");
+    const std::string receiptData = Field::RequiredText(body, "receipt_data");
+    const std::string receiptToken = Field::RequiredText(body, "receipt_token");
+    const std::string signature = Field::OptionalText(body, "signature").value_or("");
 
     auto order = db.Prepare(
         "SELECT o.product_id, o.event_bonus, i.sku_id, i.res_type, i.res_id, i.res_qty, i.bonus FROM "

@@ -13,8 +13,8 @@ constexpr std::int64_t MaxGiftedHearts = 99;
 
 GameService::Json GameService::FacebookUpdate(const Json& body) {
     Player p = Authenticate(body);
-    const std::string facebookId = Text(body, "facebook_id");
-    const auto nickname = OptionalText(body, "nickname");
+    const std::string facebookId = Field::RequiredText(body, "facebook_id");
+    const auto nickname = Field::OptionalText(body, "nickname");
     if (facebookId.empty()) throw ActionError{ServerStatus::RequestMismatch, "empty social-network id"};
     // A friend seen before only by this id becomes this player; a real player keeps their own.
     if (auto other = LoadPlayer("facebook_id", facebookId); other && other->id != p.id) {
@@ -55,7 +55,7 @@ std::vector<GameService::Player> GameService::FriendsOf(Player& self, const Json
 
 GameService::Json GameService::PlayerFriend(const Json& body) {
     Player self = Authenticate(body);
-    std::vector<Player> rows = FriendsOf(self, Array(body, "facebook_id"));
+    std::vector<Player> rows = FriendsOf(self, Field::RequiredArray(body, "facebook_id"));
     rows.insert(rows.begin(), self);
     std::stable_sort(rows.begin(), rows.end(),
                      [&](const Player& a, const Player& b) { return WeeklyScore(a) > WeeklyScore(b); });
@@ -83,7 +83,7 @@ GameService::Json GameService::PlayerFriend(const Json& body) {
 
 GameService::Json GameService::PlayerRanking(const Json& body) {
     Player self = Authenticate(body);
-    const std::vector<Player> friends = FriendsOf(self, Array(body, "facebook_id"));
+    const std::vector<Player> friends = FriendsOf(self, Field::RequiredArray(body, "facebook_id"));
     const std::int64_t mine = WeeklyScore(self);
     std::int64_t rank = 1;
     for (const Player& f : friends) {
@@ -126,13 +126,13 @@ void GameService::GiveHeart(const Player& p, std::int64_t friendId, bool skipGiv
 
 GameService::Json GameService::HeartGiveaway(const Json& body) {
     const Player p = Authenticate(body);
-    GiveHeart(p, Int(body, "friend_id"), false);
+    GiveHeart(p, Field::RequiredInt(body, "friend_id"), false);
     return Json::object();
 }
 
 GameService::Json GameService::HeartGiveawayAll(const Json& body) {
     const Player p = Authenticate(body);
-    for (const Json& id : Array(body, "friend_id")) {
+    for (const Json& id : Field::RequiredArray(body, "friend_id")) {
         if (!id.is_number_integer())
             throw ActionError{ServerStatus::RequestMismatch, "\"friend_id\" must hold integers"};
         GiveHeart(p, id.get<std::int64_t>(), true);
@@ -143,14 +143,14 @@ GameService::Json GameService::HeartGiveawayAll(const Json& body) {
 GameService::Json GameService::FriendInvite(const Json& body) {
     const Player p = Authenticate(body);
     db.Run("INSERT OR REPLACE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
-           Text(body, "facebook_id"), NowText());
+           Field::RequiredText(body, "facebook_id"), NowText());
     return Json::object();
 }
 
 GameService::Json GameService::FriendInviteAll(const Json& body) {
     const Player p = Authenticate(body);
     std::int64_t count = 0;
-    for (const Json& id : Array(body, "facebook_id")) {
+    for (const Json& id : Field::RequiredArray(body, "facebook_id")) {
         if (!id.is_string())
             throw ActionError{ServerStatus::RequestMismatch, "\"facebook_id\" must hold texts"};
         db.Run("INSERT OR IGNORE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
