@@ -19,16 +19,6 @@ namespace {
 
 constexpr const char* PackSuffix = ".parcel";
 
-// Ends the transfer when the walk stops before it did (its object was destroyed or
-// deactivated), so no download outlives its walk.
-struct AbortUnlessDone {
-    engine::HttpClient& client;
-    std::shared_ptr<engine::HttpRequest> request;
-    ~AbortUnlessDone() {
-        if (!request->IsDone()) client.Abort(request);
-    }
-};
-
 bool EndsWith(const std::string& s, const std::string& suffix) {
     return s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0;
 }
@@ -162,10 +152,10 @@ engine::Task BundleDownloader::startDownloadAllBundles(bool usePlatformFolder) {
     for (auto& record : versionRecords) {
         if (record.isCompleted()) continue;
         for (int k = 0; k < record.getAssetCount(); ++k) {
-            // A path from the server is joined to our folder only when it stays inside it.
+            // A path from the server is joined to our folder only when it stays inside it. A
+            // record holding another path is dropped, so that neither a retry nor the next start
+            // meets it again for ever; the server announces the build anew.
             const std::optional<std::string> path = record.getAssetPath(k);
-            // A record holding another path is dropped, so that a retry, and the next start, do
-            // not meet it again for ever; the server announces the build anew.
             if (!path || !engine::IsContainedRelativePath(*path)) {
                 engine::Log::Warning("download refused: bad file path \"", path.value_or("(none)"),
                                      "\" in build ", record.getVersion(), "; the build is forgotten");
@@ -191,7 +181,7 @@ engine::Task BundleDownloader::startDownloadAllBundles(bool usePlatformFolder) {
             currentClient = request;
             engine::HttpClient& client = Client();
             client.Send(request);
-            const AbortUnlessDone guard{client, request};
+            const engine::AbortUnlessDone guard{client, request};
             co_await engine::WaitFor(request);
 
             if (!request->HasResponse()) {

@@ -41,16 +41,6 @@ engine::HttpOptions OptionsFromConfig() {
     return o;
 }
 
-// Ends the HTTP request when the task stops before it did (its object was destroyed or
-// deactivated), so no transfer outlives its task.
-struct AbortUnlessDone {
-    engine::HttpClient& client;
-    std::shared_ptr<engine::HttpRequest> request;
-    ~AbortUnlessDone() {
-        if (!request->IsDone()) client.Abort(request);
-    }
-};
-
 NetworkException Failure(NetworkErrorType type, int64_t code = 0, std::optional<std::string> message = {}) {
     NetworkException e;
     e.errorType = type;
@@ -123,7 +113,7 @@ engine::Task NetworkManager::PostRequest(std::shared_ptr<BaseRequest> req, bool 
     http->options = OptionsFromConfig();
     engine::HttpClient& client = Client();
     client.Send(http);
-    const AbortUnlessDone guard{client, http};
+    const engine::AbortUnlessDone guard{client, http};
     // Outcomes arrive on the frame loop, never inside the sender's call.
     if (http->IsDone()) co_await engine::NextFrame{};
     co_await engine::WaitFor(http);

@@ -16,4 +16,14 @@ class HttpClient {
     virtual void Abort(const std::shared_ptr<HttpRequest>& request) = 0;
 };
 
+// Held by a task while it waits for a request: ends the request when the task stops before it
+// did (its object was destroyed or deactivated), so no transfer outlives the task that waits.
+struct AbortUnlessDone {
+    HttpClient& client;
+    std::shared_ptr<HttpRequest> request;
+    ~AbortUnlessDone() {
+        if (!request->IsDone()) client.Abort(request);
+    }
+};
+
 }  // namespace engine
