@@ -64,7 +64,7 @@ class PackDownloadLoopback : public DownloadTest {
 
 // The sample packs the build made from assets/packs/, and the files announced for English.
 std::vector<std::string> SamplePackFiles(const fs::path& folder) {
-    const auto index =
+    auto index =
         nlohmann::json::parse(engine::AtomicFile::Read(folder / "Linux" / "index.json").value_or("{}"));
     std::vector<std::string> files;
     for (const auto& f : index["content"]["files"]) files.push_back(f);
