@@ -4,15 +4,11 @@
 #include <random>
 #include <stdexcept>
 
-#include "net/ConstantsDefinition.h"
+#include "server/RequestSchema.h"
 
 namespace hexfeast::server {
 
 namespace {
-using C = hexfeast::ConstantsDefinition;
-std::string P(std::string_view path) {
-    return std::string(path);
-}
 constexpr const char* PlayerColumns =
     "id, level, exp, gold, gem, heart, unlimited_heart, usage_date, lifetime_highscore, weekly_highscore, "
     "week_key, facebook_id, nickname, refresh_id, enjoy_dessert, games_played, desserts_eaten, draws, "
@@ -23,54 +19,12 @@ GameService::GameService(const std::string& databasePath, GameServiceOptions opt
     : db(databasePath), options(std::move(opts)) {
     CreateSchema();
     SeedCatalogue();
-    handlers = {
-        {P(C::API_PlayerRegister), &GameService::PlayerRegister},
-        {P(C::API_PlayerLogin), &GameService::PlayerLogin},
-        {P(C::API_RetPlayerProfile), &GameService::PlayerProfile},
-        {P(C::API_FacebookUpdate), &GameService::FacebookUpdate},
-        {P(C::API_RetPlayerInventory), &GameService::PlayerInventory},
-        {P(C::API_RetPlayerDictionary), &GameService::PlayerDictionary},
-        {P(C::API_DessertEnjoyStart), &GameService::DessertEnjoyStart},
-        {P(C::API_DessertEnjoyFinish), &GameService::DessertEnjoyFinish},
-        {P(C::API_GameStart), &GameService::GameStart},
-        {P(C::API_GameFinish), &GameService::GameFinish},
-        {P(C::API_GamePostFinish), &GameService::GamePostFinish},
-        {P(C::API_RetMainGameMascot), &GameService::MainGameMascot},
-        {P(C::API_RetRewardInbox), &GameService::RewardInbox},
-        {P(C::API_RewardAccept), &GameService::RewardAccept},
-        {P(C::API_RewardAcceptAll), &GameService::RewardAcceptAll},
-        {P(C::API_RetNotice), &GameService::NoticeList},
-        {P(C::API_RetEvent), &GameService::EventList},
-        {P(C::API_RetIAPProduct), &GameService::IapProductList},
-        {P(C::API_PaymentVerify), &GameService::PaymentVerify},
-        {P(C::API_IAPProductPurchase), &GameService::IapProductPurchase},
-        {P(C::API_IAPPurchaseCancel), &GameService::IapPurchaseCancel},
-        {P(C::API_GachaDraw), &GameService::GachaDraw},
-        {P(C::API_RetGachaPool), &GameService::GachaPool},
-        {P(C::API_AppVerify), &GameService::AppVerify},
-        {P(C::API_RetServerStatus), &GameService::ServerStatusQuery},
-        {P(C::API_RetLatestLangBuild), &GameService::LatestLangBuild},
-        {P(C::API_FriendInvite), &GameService::FriendInvite},
-        {P(C::API_FriendInviteAll), &GameService::FriendInviteAll},
-        {P(C::API_RetFriendInviteRecord), &GameService::FriendInviteRecord},
-        {P(C::API_DessertShare), &GameService::DessertShare},
-        {P(C::API_RetDessertShareEntitle), &GameService::DessertShareEntitle},
-        {P(C::API_RetPlayerFriend), &GameService::PlayerFriend},
-        {P(C::API_HeartGiveAway), &GameService::HeartGiveaway},
-        {P(C::API_HeartGiveAwayAll), &GameService::HeartGiveawayAll},
-        {P(C::API_PlayerRanking), &GameService::PlayerRanking},
-        {P(C::API_RetGameProduct), &GameService::GameProductList},
-        {P(C::API_ProductPurchase), &GameService::ProductPurchase},
-        {P(C::API_RetStickerNotice), &GameService::StickerNotice},
-        {P(C::API_RetPlayerAchievement), &GameService::PlayerAchievement},
-        {P(C::API_ActAcceptAchievementReward), &GameService::AcceptAchievementReward},
-    };
 }
 
 ActionReply GameService::Handle(const std::string& path, const Json& body) {
     ActionReply reply;
-    auto it = handlers.find(path);
-    if (it == handlers.end()) {
+    const RequestSchema::Action* action = RequestSchema::Find(path);
+    if (!action) {
         reply.status = static_cast<std::int64_t>(ServerStatus::BadRequestBody);
         reply.exception = "unknown action " + path;
         return reply;
@@ -88,7 +42,7 @@ ActionReply GameService::Handle(const std::string& path, const Json& body) {
     try {
         db.Exec("BEGIN IMMEDIATE");
         open = true;
-        reply.data = (this->*(it->second))(body);
+        reply.data = (this->*(action->handler))(body);
         db.Exec("COMMIT");
     } catch (const ActionError& e) {
         rollback();

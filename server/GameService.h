@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -57,8 +56,9 @@ class GameService {
     static constexpr std::int64_t MaxRoundAmount = 1'000'000'000;
 
   private:
+    // The action table names each action's handler.
+    friend class RequestSchema;
     using Json = nlohmann::ordered_json;
-    using Handler = Json (GameService::*)(const Json&);
 
     // The protocol's named values as the tables and replies carry them: plain numbers. Inventory
     // and album rows keep the resource type of their item as their kind.
@@ -208,7 +208,6 @@ class GameService {
     SqliteDatabase db;
     GameServiceOptions options;
     std::string assetHost;
-    std::map<std::string, Handler> handlers;
 };
 
 // Thrown inside the service only; Handle turns it into the reply's status and exception.

@@ -1,7 +1,8 @@
 #pragma once
-// The request body of every action as the client's request records write it: keys in order,
-// each with its JSON type. Strict mode answers any other body with an error, so a regression in
-// a client-side writer fails a loopback test instead of passing unnoticed.
+// Every action the server answers, in one table: its path, the game service's handler, and the
+// request body as the client's request records write it (keys in order, each with its JSON type).
+// Strict mode answers any other body with an error, so a regression in a client-side writer fails
+// a loopback test instead of passing unnoticed.
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -10,6 +11,8 @@
 #include <vector>
 
 namespace hexfeast::server {
+
+class GameService;
 
 class RequestSchema {
   public:
@@ -31,8 +34,11 @@ class RequestSchema {
         bool omittedWhenEmpty = false;
     };
 
+    using Handler = nlohmann::ordered_json (GameService::*)(const nlohmann::ordered_json& body);
+
     struct Action {
         std::string path;
+        Handler handler;
         std::vector<Field> fields;
     };
 
@@ -42,6 +48,9 @@ class RequestSchema {
     // None when the body is exactly what the action's request record writes; otherwise the
     // first difference, as a text for the log and the reply's "exception".
     static std::optional<std::string> Check(const Action& action, const nlohmann::ordered_json& body);
+
+  private:
+    static std::vector<Action> BuildActions();
 };
 
 }  // namespace hexfeast::server
