@@ -21,14 +21,18 @@ engine::Vec2 BoardCamera::WorldToScreenPoint(engine::Vec3 world) const {
     return camera().WorldToScreen(world);
 }
 
+void BoardCamera::ApplyView(engine::Renderer& renderer) const {
+    engine::Camera view = camera();
+    view.SetViewportSize(renderer.LogicalSize());
+    renderer.camera() = view;
+}
+
 void BoardCamera::OnEnable() {
     engine::Ref<BoardCamera> self(this);
     drawerId_ = engine::FrameDrawer::AddWorldDrawer(drawOrder, [self](engine::Renderer& renderer) {
         BoardCamera* cam = self.get();
         if (!cam) return;
-        engine::Camera view = cam->camera();
-        view.SetViewportSize(renderer.LogicalSize());
-        renderer.camera() = view;
+        cam->ApplyView(renderer);
         std::vector<engine::DrawCommand> commands;
         engine::SkeletonAnimation::AppendDrawCommands(commands);
         renderer.Submit(commands);

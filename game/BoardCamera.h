@@ -5,6 +5,10 @@
 #include "engine/core/Component.h"
 #include "engine/render/Camera.h"
 
+namespace engine {
+class Renderer;
+}
+
 namespace hexfeast {
 
 class BoardCamera : public engine::Copyable<BoardCamera> {
@@ -18,6 +22,8 @@ class BoardCamera : public engine::Copyable<BoardCamera> {
     // change an orthographic view) as a world point.
     engine::Vec3 ScreenToWorldPoint(engine::Vec3 screen) const;
     engine::Vec2 WorldToScreenPoint(engine::Vec3 world) const;
+    // Points the renderer's world drawing through this view, fitted to the renderer's screen.
+    void ApplyView(engine::Renderer& renderer) const;
 
     void OnEnable() override;
     void OnDisable() override;

@@ -19,11 +19,13 @@ namespace hexfeast {
 namespace {
 constexpr const char* kSkeletonRoot = "JewelGame/Skeletons/";
 
-// Placeholder skeleton data: one picture of the given world size and the named animations.
-void RegisterSkeleton(const std::string& name, float w, float h,
+// Skeleton data drawn as one picture (an SVG under "Art/") of the given world size, with the named
+// animations.
+void RegisterSkeleton(const std::string& name, const std::string& art, float w, float h,
                       std::initializer_list<std::pair<const char*, float>> animations) {
     auto data = std::make_shared<engine::SkeletonData>();
     data->name = name;
+    data->image = "Art/" + art + ".svg";
     data->size = {w, h};
     data->skins = {"default"};
     data->slots = {"main"};
@@ -127,28 +129,35 @@ const char* JewelGamePrefabs::SkinName(int jewelType) {
     return jewelType >= 0 && jewelType < kJewelTypeCount ? kNames[jewelType] : "jewel_unknown";
 }
 
+std::string JewelGamePrefabs::ArtName(int jewelType) {
+    if (jewelType == static_cast<int>(JewelType::Bomb)) return "Jewels/jewel_bomb";
+    if (jewelType == static_cast<int>(JewelType::Wild)) return "Jewels/jewel_wild";
+    if (jewelType == static_cast<int>(JewelType::Time)) return "Jewels/jewel_time";
+    return "Jewels/jewel_" + std::to_string(jewelType);
+}
+
 void JewelGamePrefabs::Register() {
     static bool done = false;
     if (done) return;
     done = true;
     if (engine::Layers::NameToLayer("Jewels") < 0) engine::Layers::SetLayerName(kJewelLayer, "Jewels");
     const float cell = kCellSize;
-    for (int t = 0; t < 10; ++t) RegisterSkeleton(SkinName(t), cell * 0.7f, cell * 0.7f, {{"idle", 1.f}});
-    // Specials are drawn larger than colours, and their names give them colours no jewel colour
-    // has (magenta for bomb and wild, brown for time), so they read at a glance.
-    for (int t = 10; t < kJewelTypeCount; ++t)
-        RegisterSkeleton(SkinName(t), cell * 0.85f, cell * 0.85f, {{"idle", 1.f}});
-    RegisterSkeleton("select_effect", cell * 0.95f, cell * 0.95f, {{"idle", 1.f}});
-    RegisterSkeleton("select_line", cell, cell * 0.12f, {{"idle", 1.f}});
-    RegisterSkeleton("combo_dot", cell * 0.2f, cell * 0.2f, {{"idle", 1.f}});
-    RegisterSkeleton("mascot_help_mark", cell * 0.3f, cell * 0.3f, {{"idle", 1.f}});
-    RegisterSkeleton("combo_mark", cell * 0.5f, cell * 0.25f, {{"idle", 1.f}});
-    RegisterSkeleton("chain_text", cell * 0.8f, cell * 0.25f, {{"idle", 1.f}});
-    RegisterSkeleton("combo_prompt_glow", cell, cell, {{"idle", 1.f}});
-    RegisterSkeleton("burst_normal", cell, cell, {{"ani_normal", 0.5f}});
-    RegisterSkeleton("burst_wild", cell, cell, {{"ani", 0.8f}});
-    RegisterSkeleton("burst_bomb", cell * 1.5f, cell * 1.5f, {{"ani", 1.f}});
-    RegisterSkeleton("burst_time", cell, cell, {{"ani", 0.6667f}});
+    for (int t = 0; t < kJewelTypeCount; ++t) {
+        // Specials are drawn a little larger than colours, so they stand out on the board.
+        const float size = cell * (IsSpecialType(static_cast<JewelType>(t)) ? 0.92f : 0.84f);
+        RegisterSkeleton(SkinName(t), ArtName(t), size, size, {{"idle", 1.f}});
+    }
+    RegisterSkeleton("select_effect", "Board/select_effect", cell * 1.05f, cell * 1.05f, {{"idle", 1.f}});
+    RegisterSkeleton("select_line", "Board/select_line", cell, cell * 0.16f, {{"idle", 1.f}});
+    RegisterSkeleton("combo_dot", "Board/combo_dot", cell * 0.3f, cell * 0.3f, {{"idle", 1.f}});
+    RegisterSkeleton("mascot_help_mark", "Board/mascot_help_mark", cell * 0.4f, cell * 0.4f, {{"idle", 1.f}});
+    RegisterSkeleton("combo_mark", "Board/combo_mark", cell * 0.6f, cell * 0.3f, {{"idle", 1.f}});
+    RegisterSkeleton("chain_text", "Board/chain_text", cell * 0.8f, cell * 0.25f, {{"idle", 1.f}});
+    RegisterSkeleton("combo_prompt_glow", "Board/combo_prompt_glow", cell * 1.1f, cell * 1.1f, {{"idle", 1.f}});
+    RegisterSkeleton("burst_normal", "Board/burst_normal", cell, cell, {{"ani_normal", 0.5f}});
+    RegisterSkeleton("burst_wild", "Board/burst_wild", cell, cell, {{"ani", 0.8f}});
+    RegisterSkeleton("burst_bomb", "Board/burst_bomb", cell * 1.5f, cell * 1.5f, {{"ani", 1.f}});
+    RegisterSkeleton("burst_time", "Board/burst_time", cell, cell, {{"ani", 0.6667f}});
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/JewelPrefab", BuildJewel);
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/GridLightCombo", BuildGridLightCombo);
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/JewelComboCountLabel", [] {

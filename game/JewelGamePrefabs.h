@@ -1,7 +1,10 @@
 #pragma once
 // The game scene's built-in templates under "Prefabs/JewelGame/": the jewel and its three interface
-// parts, with placeholder pictures (skeleton data under "JewelGame/Skeletons/") in which the ten
-// colours and the three special kinds are told apart at a glance.
+// parts. Their pictures are skeleton data under "JewelGame/Skeletons/", each drawn as one SVG of
+// "Art/Jewels/" or "Art/Board/", in which the ten colours and the three special kinds differ in shape
+// as well as colour.
+#include <string>
+
 namespace hexfeast {
 
 class JewelGamePrefabs {
@@ -15,6 +18,9 @@ class JewelGamePrefabs {
     static void Register();
     // The picture name of a jewel type: "jewel_0" to "jewel_9", "!BOMB!", "!WILD!", "<TIME>".
     static const char* SkinName(int jewelType);
+    // The art of a jewel type under "Art/", without the ".svg": "Jewels/jewel_0" .. "Jewels/jewel_9",
+    // "Jewels/jewel_bomb", "Jewels/jewel_wild", "Jewels/jewel_time".
+    static std::string ArtName(int jewelType);
 };
 
 }  // namespace hexfeast

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
+#include "game/BoardBackdrop.h"
 #include "game/BoardCamera.h"
 #include "game/DragManager.h"
 #include "game/HexGridLayout.h"
@@ -57,6 +58,9 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     drag->m_boardCamera = camera;
     // INTERIM: goes when the round's state machine starts play.
     game->AddComponent<RoundStarter>()->m_jewelController = controller;
+    auto* backdrop = game->AddComponent<BoardBackdrop>();
+    backdrop->m_grid = grid;
+    backdrop->m_camera = camera;
 
     scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));

@@ -1,0 +1,134 @@
+#include "game/BoardBackdrop.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/core/Time.h"
+#include "engine/render/Renderer.h"
+#include "engine/ui/FrameDrawer.h"
+#include "frame/NotificationCenter.h"
+#include "game/BoardCamera.h"
+#include "game/HexGridLayout.h"
+#include "game/JewelController.h"
+
+namespace hexfeast {
+
+namespace {
+std::string ArtPath(const char* path) {
+    return (engine::Resources::root() / path).string();
+}
+
+// The tray reaches this far past the outer cells' edges, in world units.
+constexpr float kTrayMargin = 30.f;
+// Sparks over the hot backdrop: how many, how fast they rise (logical pixels a second), their size.
+constexpr int kSparkCount = 10;
+constexpr float kSparkSpeed = 90.f;
+constexpr float kSparkSize = 28.f;
+}  // namespace
+
+void BoardBackdrop::OnEnable() {
+    auto& center = NotificationCenter::defaultCenter();
+    center.RegisterObserver(JewelController::FEVER_START_NOTIFICATION,
+                            notificationDelegate(this, &BoardBackdrop::OnFeverStart));
+    center.RegisterObserver(JewelController::FEVER_END_NOTIFICATION,
+                            notificationDelegate(this, &BoardBackdrop::OnFeverEnd));
+    engine::Ref<BoardBackdrop> self(this);
+    drawerId_ = engine::FrameDrawer::AddWorldDrawer(drawOrder, [self](engine::Renderer& renderer) {
+        if (BoardBackdrop* b = self.get()) b->Draw(renderer);
+    });
+}
+
+void BoardBackdrop::OnDisable() {
+    auto& center = NotificationCenter::defaultCenter();
+    center.RemoveObserver(JewelController::FEVER_START_NOTIFICATION,
+                          notificationDelegate(this, &BoardBackdrop::OnFeverStart));
+    center.RemoveObserver(JewelController::FEVER_END_NOTIFICATION,
+                          notificationDelegate(this, &BoardBackdrop::OnFeverEnd));
+    engine::FrameDrawer::RemoveWorldDrawer(drawerId_);
+    drawerId_ = 0;
+}
+
+void BoardBackdrop::OnFeverStart(const Notification&) {
+    fever_ = true;
+}
+
+void BoardBackdrop::OnFeverEnd(const Notification&) {
+    fever_ = false;
+}
+
+void BoardBackdrop::Update() {
+    const float dt = engine::Time::deltaTime();
+    const float step = dt / kFeverFade;
+    feverBlend_ = std::clamp(feverBlend_ + (fever_ ? step : -step), 0.f, 1.f);
+    if (feverBlend_ > 0.f) sparkClock_ += dt;
+}
+
+void BoardBackdrop::Draw(engine::Renderer& renderer) const {
+    // The backdrop fills the screen; the hot one covers the calm one once it has faded in.
+    const engine::Vec2 screen = renderer.LogicalSize();
+    auto backdrop = [&](const char* art, float alpha) {
+        engine::DrawCommand c = engine::DrawCommand::Sprite(ArtPath(art), {0.f, 0.f}, screen);
+        c.pivot = {0.f, 0.f};
+        c.color = c.color.WithAlpha(alpha);
+        renderer.Submit(c);
+    };
+    if (feverBlend_ < 1.f) backdrop(kBackground, 1.f);
+    if (feverBlend_ > 0.f) {
+        backdrop(kFeverBackground, feverBlend_);
+        DrawSparks(renderer);
+    }
+
+    const HexGridLayout* grid = m_grid.get();
+    const BoardCamera* camera = m_camera.get();
+    if (!grid || !camera) return;
+    camera->ApplyView(renderer);
+    std::vector<engine::Vec3> cells;
+    cells.reserve(kColumns * kRows);
+    for (int x = 0; x < kColumns; ++x)
+        for (int y = 0; y < kRows; ++y)
+            cells.push_back(grid->HerringboneUpToWorld({static_cast<float>(x), static_cast<float>(y), 0.f}));
+
+    // The tray: around the outer cells' hexagons (corner radius wide, half a cell high).
+    const float halfWidth = grid->grid.CornerRadius();
+    const float halfHeight = grid->grid.cellSize() * 0.5f;
+    engine::Vec2 low = cells.front().xy(), high = low;
+    for (const engine::Vec3& c : cells) {
+        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
+        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
+    }
+    engine::DrawCommand tray = engine::DrawCommand::Sprite(
+        ArtPath(kTray), (low + high) * 0.5f,
+        {high.x - low.x + 2.f * (halfWidth + kTrayMargin), high.y - low.y + 2.f * (halfHeight + kTrayMargin)});
+    tray.space = engine::DrawSpace::World;
+    renderer.Submit(tray);
+
+    // One hexagon per cell, a little smaller than the cell so the tray shows between them.
+    const engine::Vec2 cellSize{halfWidth * 2.f, halfWidth * 2.f};
+    for (const engine::Vec3& c : cells) {
+        engine::DrawCommand cell = engine::DrawCommand::Sprite(ArtPath(kCell), c.xy(), cellSize);
+        cell.space = engine::DrawSpace::World;
+        renderer.Submit(cell);
+    }
+}
+
+void BoardBackdrop::DrawSparks(engine::Renderer& renderer) const {
+    // Sparks rise from below the screen in columns spread across it, each on its own phase.
+    const engine::Vec2 screen = renderer.LogicalSize();
+    const float travel = screen.y + 2.f * kSparkSize;
+    for (int i = 0; i < kSparkCount; ++i) {
+        const float phase = std::fmod(sparkClock_ * kSparkSpeed + travel * static_cast<float>(i * 7 % kSparkCount) /
+                                                                       kSparkCount,
+                                      travel);
+        const float x = screen.x * (static_cast<float>(i) + 0.5f) / kSparkCount +
+                        12.f * std::sin(sparkClock_ * 2.f + static_cast<float>(i));
+        const float size = kSparkSize * (0.6f + 0.4f * static_cast<float>(i % 3) / 2.f);
+        engine::DrawCommand c =
+            engine::DrawCommand::Sprite(ArtPath(kSpark), {x, screen.y + kSparkSize - phase}, {size, size});
+        c.color = c.color.WithAlpha(feverBlend_ * 0.9f);
+        renderer.Submit(c);
+    }
+}
+
+}  // namespace hexfeast

@@ -1,0 +1,122 @@
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/render/HeadlessRenderer.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/FrameDrawer.h"
+#include "game/JewelGamePrefabs.h"
+#include "tests/game/BoardFixture.h"
+
+namespace hexfeast::testing {
+namespace {
+
+// Every kind on the board at once, three times the first row: 0-9 are colours, B W T the specials.
+const std::vector<std::string> kAllKinds = {"1111111", "1111111", "1111111", "T012345", "6789BWT", "0123456"};
+
+// The opaque pixels of a jewel kind's art rasterised at the given size.
+std::vector<bool> AlphaMask(int jewelType, int size) {
+    const std::filesystem::path file =
+        engine::Resources::root() / "Art" / (JewelGamePrefabs::ArtName(jewelType) + ".svg");
+    std::vector<bool> mask;
+    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
+    if (!rw) return mask;
+    SDL_Surface* loaded = IMG_LoadSizedSVG_RW(rw, size, size);
+    SDL_RWclose(rw);
+    if (!loaded) return mask;
+    SDL_Surface* image = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    mask.assign(static_cast<size_t>(size * size), false);
+    for (int y = 0; y < std::min(size, image->h); ++y)
+        for (int x = 0; x < std::min(size, image->w); ++x) {
+            const auto* px = static_cast<const uint8_t*>(image->pixels) + y * image->pitch + x * 4;
+            mask[static_cast<size_t>(y * size + x)] = px[3] > 127;
+        }
+    SDL_FreeSurface(image);
+    return mask;
+}
+
+// Intersection over union of two masks of one size.
+double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
+    int both = 0, either = 0;
+    for (size_t i = 0; i < a.size(); ++i) {
+        both += a[i] && b[i];
+        either += a[i] || b[i];
+    }
+    return either ? static_cast<double>(both) / either : 1.0;
+}
+
+TEST(JewelArtTest, EveryKindHasASilhouetteOfItsOwn) {
+    // Drawn at the size a jewel has on the board, two kinds share at most this much of their
+    // outlines' area; a kind told apart by colour alone would share all of it.
+    constexpr int kSize = 64;
+    constexpr double kMostShared = 0.9;
+    std::vector<std::vector<bool>> masks;
+    for (int t = 0; t < kJewelTypeCount; ++t) {
+        masks.push_back(AlphaMask(t, kSize));
+        ASSERT_EQ(masks.back().size(), static_cast<size_t>(kSize * kSize)) << JewelGamePrefabs::ArtName(t);
+        const auto covered = std::count(masks.back().begin(), masks.back().end(), true);
+        // A real picture: neither an empty file nor a full square.
+        EXPECT_GT(covered, kSize * kSize / 4) << JewelGamePrefabs::ArtName(t);
+        EXPECT_LT(covered, kSize * kSize * 9 / 10) << JewelGamePrefabs::ArtName(t);
+    }
+    for (int a = 0; a < kJewelTypeCount; ++a)
+        for (int b = a + 1; b < kJewelTypeCount; ++b)
+            EXPECT_LT(Overlap(masks[a], masks[b]), kMostShared)
+                << JewelGamePrefabs::ArtName(a) << " and " << JewelGamePrefabs::ArtName(b);
+}
+
+TEST_F(BoardTest, EveryCellDrawsItsArtAndNoPlaceholder) {
+    engine::HeadlessRenderer renderer;
+    engine::FrameDrawer::Attach(&renderer);
+    LoadGame();
+    Paint(kAllKinds);
+    Step(30);  // the pop-in of the pictures is over
+    engine::FrameDrawer::Attach(nullptr);
+
+    std::set<std::string> drawn;
+    for (const engine::DrawCommand& c : renderer.lastFrame()) {
+        EXPECT_NE(c.kind, engine::DrawKind::Placeholder) << c.text;
+        if (c.kind != engine::DrawKind::Sprite) continue;
+        EXPECT_TRUE(renderer.TextureSize(c.texture)) << c.texture;
+        drawn.insert(std::filesystem::path(c.texture).filename().string());
+    }
+    // The backdrop under the board, and every kind's own picture on it.
+    for (const char* art : {"background.svg", "tray.svg", "cell.svg"}) EXPECT_TRUE(drawn.count(art)) << art;
+    for (int t = 0; t < kJewelTypeCount; ++t) {
+        const std::string art = std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
+        EXPECT_TRUE(drawn.count(art)) << art;
+    }
+}
+
+TEST_F(BoardTest, BoardWithEveryKindAndTheChainLooksIsCaptured) {
+    std::string error;
+    auto renderer = engine::SdlRenderer::CreateOffscreen(720, 1280, 720, 1280, &error);
+    ASSERT_TRUE(renderer) << error;
+    engine::FrameDrawer::Attach(renderer.get());
+    LoadGame();
+    Paint(kAllKinds);
+    Step(30);
+    // A finished chain leaves its combo jewel with the countdown ring; a new chain is being drawn.
+    Draw({{0, 5}, {1, 5}, {2, 5}}, 20);
+    Press({4, 5});
+    MoveTo({5, 5});
+    MoveTo({5, 4});
+    Step(5);
+    const std::filesystem::path dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "game";
+    std::filesystem::create_directories(dir);
+    engine::FrameDrawer::CaptureNextFrame((dir / "prototype2-kinds.png").string());
+    Step();
+    engine::FrameDrawer::Attach(nullptr);
+    EXPECT_TRUE(engine::FrameDrawer::lastCaptureSucceeded());
+    EXPECT_EQ(J(5, 4)->getState(), JewelState::Selected);
+}
+
+}  // namespace
+}  // namespace hexfeast::testing
