@@ -20,8 +20,6 @@ std::string ArtPath(const char* path) {
     return (engine::Resources::root() / path).string();
 }
 
-// The tray reaches this far past the outer cells' edges, in world units.
-constexpr float kTrayMargin = 30.f;
 // Sparks over the hot backdrop: how many, how fast they rise (logical pixels a second), their size.
 constexpr int kSparkCount = 10;
 constexpr float kSparkSpeed = 90.f;
@@ -66,11 +64,13 @@ void BoardBackdrop::Update() {
 }
 
 void BoardBackdrop::Draw(engine::Renderer& renderer) const {
-    // The backdrop fills the screen; the hot one covers the calm one once it has faded in.
+    // The hot backdrop covers the calm one once it has faded in.
+    // It keeps its proportions and covers the screen, centred; the sides it has to spare are cut.
     const engine::Vec2 screen = renderer.LogicalSize();
+    const float cover = std::max(screen.x / kBackgroundSize.x, screen.y / kBackgroundSize.y);
     auto backdrop = [&](const char* art, float alpha) {
-        engine::DrawCommand c = engine::DrawCommand::Sprite(ArtPath(art), {0.f, 0.f}, screen);
-        c.pivot = {0.f, 0.f};
+        engine::DrawCommand c =
+            engine::DrawCommand::Sprite(ArtPath(art), screen * 0.5f, kBackgroundSize * cover);
         c.color = c.color.WithAlpha(alpha);
         renderer.Submit(c);
     };
@@ -80,37 +80,19 @@ void BoardBackdrop::Draw(engine::Renderer& renderer) const {
         DrawSparks(renderer);
     }
 
+    // The tray, cells and all, centred on the board.
     const HexGridLayout* grid = m_grid.get();
     const BoardCamera* camera = m_camera.get();
     if (!grid || !camera) return;
     camera->ApplyView(renderer);
-    std::vector<engine::Vec3> cells;
-    cells.reserve(kColumns * kRows);
-    for (int x = 0; x < kColumns; ++x)
-        for (int y = 0; y < kRows; ++y)
-            cells.push_back(grid->HerringboneUpToWorld({static_cast<float>(x), static_cast<float>(y), 0.f}));
-
-    // The tray: around the outer cells' hexagons (corner radius wide, half a cell high).
-    const float halfWidth = grid->grid.CornerRadius();
-    const float halfHeight = grid->grid.cellSize() * 0.5f;
-    engine::Vec2 low = cells.front().xy(), high = low;
-    for (const engine::Vec3& c : cells) {
-        low = {std::min(low.x, c.x), std::min(low.y, c.y)};
-        high = {std::max(high.x, c.x), std::max(high.y, c.y)};
-    }
-    engine::DrawCommand tray = engine::DrawCommand::Sprite(
-        ArtPath(kTray), (low + high) * 0.5f,
-        {high.x - low.x + 2.f * (halfWidth + kTrayMargin), high.y - low.y + 2.f * (halfHeight + kTrayMargin)});
+    const engine::Vec3 first = grid->HerringboneUpToWorld({0.f, 0.f, 0.f});
+    const engine::Vec3 last = grid->HerringboneUpToWorld({kColumns - 1.f, kRows - 1.f, 0.f});
+    // Odd columns reach half a cell higher than the last (even) column's top cell.
+    const engine::Vec2 centre{(first.x + last.x) * 0.5f,
+                              (first.y + last.y + grid->grid.cellSize() * 0.5f) * 0.5f};
+    engine::DrawCommand tray = engine::DrawCommand::Sprite(ArtPath(kTray), centre, {kTraySize, kTraySize});
     tray.space = engine::DrawSpace::World;
     renderer.Submit(tray);
-
-    // One hexagon per cell, a little smaller than the cell so the tray shows between them.
-    const engine::Vec2 cellSize{halfWidth * 2.f, halfWidth * 2.f};
-    for (const engine::Vec3& c : cells) {
-        engine::DrawCommand cell = engine::DrawCommand::Sprite(ArtPath(kCell), c.xy(), cellSize);
-        cell.space = engine::DrawSpace::World;
-        renderer.Submit(cell);
-    }
 }
 
 void BoardBackdrop::DrawSparks(engine::Renderer& renderer) const {
@@ -118,9 +100,9 @@ void BoardBackdrop::DrawSparks(engine::Renderer& renderer) const {
     const engine::Vec2 screen = renderer.LogicalSize();
     const float travel = screen.y + 2.f * kSparkSize;
     for (int i = 0; i < kSparkCount; ++i) {
-        const float phase = std::fmod(sparkClock_ * kSparkSpeed + travel * static_cast<float>(i * 7 % kSparkCount) /
-                                                                       kSparkCount,
-                                      travel);
+        const float phase = std::fmod(
+            sparkClock_ * kSparkSpeed + travel * static_cast<float>(i * 7 % kSparkCount) / kSparkCount,
+            travel);
         const float x = screen.x * (static_cast<float>(i) + 0.5f) / kSparkCount +
                         12.f * std::sin(sparkClock_ * 2.f + static_cast<float>(i));
         const float size = kSparkSize * (0.6f + 0.4f * static_cast<float>(i % 3) / 2.f);

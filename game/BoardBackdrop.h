@@ -1,11 +1,12 @@
 #pragma once
-// What the board scene draws below the jewels: the shop backdrop over the whole screen, the soft
-// tray behind the board and a faint hexagon on every cell. A fever cross-fades the backdrop to its
+// What the board scene draws below the jewels: the shop backdrop over the whole screen, and the
+// soft tray behind the board with a faint hexagon on every cell. A fever cross-fades the backdrop to its
 // hot variant, with sparks rising over it while the fever lasts.
 #include <string>
 
 #include "engine/core/Component.h"
 #include "engine/core/Object.h"
+#include "engine/geometry/Vector.h"
 #include "engine/render/DrawCommand.h"
 
 namespace engine {
@@ -23,8 +24,10 @@ class BoardBackdrop : public engine::Copyable<BoardBackdrop> {
     static constexpr const char* kBackground = "Art/Board/background.svg";
     static constexpr const char* kFeverBackground = "Art/Board/background_fever.svg";
     static constexpr const char* kTray = "Art/Board/tray.svg";
-    static constexpr const char* kCell = "Art/Board/cell.svg";
     static constexpr const char* kSpark = "Art/Board/spark.svg";
+    // The backdrop's own size, and the tray's in world units: its art holds the 7 by 6 cells.
+    static constexpr engine::Vec2 kBackgroundSize{736.f, 1280.f};
+    static constexpr float kTraySize = 576.f;
     static constexpr int kColumns = 7;
     static constexpr int kRows = 6;
     // Seconds the backdrop takes to turn hot or calm again.

@@ -144,7 +144,7 @@ void JewelGamePrefabs::Register() {
     const float cell = kCellSize;
     for (int t = 0; t < kJewelTypeCount; ++t) {
         // Specials are drawn a little larger than colours, so they stand out on the board.
-        const float size = cell * (IsSpecialType(static_cast<JewelType>(t)) ? 0.92f : 0.84f);
+        const float size = cell * (IsSpecialType(static_cast<JewelType>(t)) ? 0.9f : 0.8f);
         RegisterSkeleton(SkinName(t), ArtName(t), size, size, {{"idle", 1.f}});
     }
     RegisterSkeleton("select_effect", "Board/select_effect", cell * 1.05f, cell * 1.05f, {{"idle", 1.f}});
@@ -153,7 +153,8 @@ void JewelGamePrefabs::Register() {
     RegisterSkeleton("mascot_help_mark", "Board/mascot_help_mark", cell * 0.4f, cell * 0.4f, {{"idle", 1.f}});
     RegisterSkeleton("combo_mark", "Board/combo_mark", cell * 0.6f, cell * 0.3f, {{"idle", 1.f}});
     RegisterSkeleton("chain_text", "Board/chain_text", cell * 0.8f, cell * 0.25f, {{"idle", 1.f}});
-    RegisterSkeleton("combo_prompt_glow", "Board/combo_prompt_glow", cell * 1.1f, cell * 1.1f, {{"idle", 1.f}});
+    RegisterSkeleton("combo_prompt_glow", "Board/combo_prompt_glow", cell * 1.1f, cell * 1.1f,
+                     {{"idle", 1.f}});
     RegisterSkeleton("burst_normal", "Board/burst_normal", cell, cell, {{"ani_normal", 0.5f}});
     RegisterSkeleton("burst_wild", "Board/burst_wild", cell, cell, {{"ani", 0.8f}});
     RegisterSkeleton("burst_bomb", "Board/burst_bomb", cell * 1.5f, cell * 1.5f, {{"ani", 1.f}});

@@ -216,6 +216,14 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     SDL_GetTextureScaleMode(tex.texture, &scaleMode);
     const Rect inner = FrameSampling(uv, {static_cast<float>(tex.width), static_cast<float>(tex.height)},
                                      scaleMode != SDL_ScaleModeNearest);
+    // Upright sprites take the blitter, much faster than triangles in software (it cannot sample
+    // inside a frame's edge, so inset frames go as triangles). An opaque raster blitted unfaded is
+    // copied rather than blended.
+    const bool blit =
+        !radial && !sliced && quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f && inner == uv;
+    SDL_SetTextureBlendMode(tex.texture, blit && tex.opaque && ToSdl(command.color).a == 255
+                                             ? SDL_BLENDMODE_NONE
+                                             : SDL_BLENDMODE_BLEND);
     // The frame's outer edges sample from inside it; the slices' inner edges where they are.
     auto sample = [&](Vec2 unit) {
         auto axis = [](float t, float from, float size, float innerFrom, float innerSize) {
@@ -247,9 +255,7 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
         return;
     }
     if (!radial) {
-        if (quad.rotation == 0.f && quad.size.x > 0.f && quad.size.y > 0.f && inner == uv) {
-            // Upright sprites take the blitter, much faster than triangles in software (it
-            // cannot sample inside a frame's edge, so inset frames go as triangles).
+        if (blit) {
             Vec2 topLeft = quad.Map({0, 0});
             SDL_Color c = ToSdl(command.color);
             SDL_SetTextureColorMod(tex.texture, c.r, c.g, c.b);

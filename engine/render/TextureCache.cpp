@@ -101,6 +101,25 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
     return it->second.texture;
 }
 
+namespace {
+bool FullyOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* f = surface->format;
+    if (f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    for (int y = 0; y < surface->h && opaque; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & f->Amask) != f->Amask) {
+                opaque = false;
+                break;
+            }
+    }
+    SDL_UnlockSurface(surface);
+    return opaque;
+}
+}  // namespace
+
 CachedTexture TextureCache::Rasterise(const VectorArt& art, std::pair<int, int> side) {
     ++rasterCount_;
     // SDL keeps the art's proportions: give the side that needs the larger scale, so the art is
@@ -112,6 +131,7 @@ CachedTexture TextureCache::Rasterise(const VectorArt& art, std::pair<int, int> 
     SDL_RWclose(rw);
     CachedTexture result;
     if (!surface) return result;
+    result.opaque = FullyOpaque(surface);
     result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!result.texture) return result;

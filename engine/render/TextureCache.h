@@ -24,6 +24,9 @@ struct CachedTexture {
     int width = 0;  // the texture's pixels
     int height = 0;
     Vec2 artSize;  // the art's own size: an image's pixels, an SVG's natural size
+    // Every pixel fully opaque (an SVG raster that covers its whole quad): drawn untinted and
+    // unfaded it can be copied rather than blended, which a software renderer does far faster.
+    bool opaque = false;
 };
 
 class TextureCache {

@@ -88,9 +88,10 @@ TEST_F(BoardTest, EveryCellDrawsItsArtAndNoPlaceholder) {
         drawn.insert(std::filesystem::path(c.texture).filename().string());
     }
     // The backdrop under the board, and every kind's own picture on it.
-    for (const char* art : {"background.svg", "tray.svg", "cell.svg"}) EXPECT_TRUE(drawn.count(art)) << art;
+    for (const char* art : {"background.svg", "tray.svg"}) EXPECT_TRUE(drawn.count(art)) << art;
     for (int t = 0; t < kJewelTypeCount; ++t) {
-        const std::string art = std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
+        const std::string art =
+            std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
         EXPECT_TRUE(drawn.count(art)) << art;
     }
 }

@@ -65,6 +65,35 @@ TEST(SvgArtTest, DrawnSharpAtTheSizeItTakesOnScreen) {
     }
 }
 
+TEST(SvgArtTest, OpaqueArtCoversWhatIsBelowAndFadedOrSeeThroughArtBlends) {
+    const std::string solid = rendertest::WriteText(
+        "solid.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000"/></svg>)");
+    const std::string seeThrough = rendertest::WriteText(
+        "see-through.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="0.5"/></svg>)");
+    std::string error;
+    auto r = SdlRenderer::CreateOffscreen(160, 40, 160, 40, &error);
+    ASSERT_TRUE(r) << error;
+    r->BeginFrame(Color::FromBytes(0, 0, 255));
+    r->Submit(At(solid, 0, 0, 40, 40));
+    DrawCommand faded = At(solid, 40, 0, 40, 40);
+    faded.color = faded.color.WithAlpha(0.5f);
+    r->Submit(faded);
+    r->Submit(At(seeThrough, 80, 0, 40, 40));
+    r->Submit(At(solid, 120, 0, 40, 40));  // the same raster again, unfaded after the faded draw
+    rendertest::Capture shot(*r, "opaque.png");
+    r->EndFrame();
+    ASSERT_TRUE(shot.ok());
+    EXPECT_TRUE(shot.IsRed(20, 20));
+    for (int x : {60, 100}) {
+        const rendertest::Rgb mixed = shot.At(x, 20);
+        EXPECT_NEAR(mixed.r, 128, 8) << x;
+        EXPECT_NEAR(mixed.b, 127, 8) << x;
+    }
+    EXPECT_TRUE(shot.IsRed(140, 20));
+}
+
 TEST(SvgArtTest, RasterisedOncePerSizeAndNotEveryFrameOfATween) {
     const std::string disc = rendertest::WriteText("disc.svg", kDisc);
     auto r = SdlRenderer::CreateOffscreen(320, 180);
