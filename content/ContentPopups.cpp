@@ -55,7 +55,7 @@ void FollowLanguage(SceneObject* root, const char* path, const char* key) {
 // One language button: its own name in its own script, the same in every language.
 engine::UISprite* LanguageButton(SceneObject* board, const char* name, float x, float y, const char* text,
                                  engine::Callback<> click) {
-    SceneObject* button = PT::AddButton(board, name, x, y, text, PT::kNo);
+    SceneObject* button = PT::AddButton(board, name, x, y, text, PT::ButtonStyle::Secondary);
     auto* sprite = button->GetComponent<engine::UISprite>();
     sprite->SetDimensions(240, 84);
     PT::WireClick(button, click);

@@ -41,7 +41,7 @@ std::unique_ptr<SceneObject> DemoRoot() {
     for (const auto& [tile, key] : tiles)
         Localized(screen->Find(std::string(tile) + "/Label")->GetComponent<engine::UILabel>(), key);
     auto* demo = root->AddComponent<LanguageDemo>();
-    SceneObject* button = PT::AddButton(screen, "LanguageButton", 0.f, -420.f, "", PT::kYes);
+    SceneObject* button = PT::AddButton(screen, "LanguageButton", 0.f, -420.f, "");
     button->GetComponent<engine::UISprite>()->SetDimensions(320, 90);
     Localized(button->Find("Label")->GetComponent<engine::UILabel>(), "txt_language_setting");
     PT::WireClick(button, engine::Callback<>(demo, &LanguageDemo::OpenPopup));

@@ -3,6 +3,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/TweenColor.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UISprite.h"
 #include "engine/ui/UIWidget.h"
 
 namespace engine {
@@ -46,6 +47,7 @@ void UIButton::setIsEnabled(bool value) {
 
 void UIButton::SetState(State state, bool instant) {
     state_ = state;
+    ApplySprite(state);
     switch (state) {
         case State::Normal:
             ApplyColor(defaultColor_, instant);
@@ -64,6 +66,13 @@ void UIButton::ApplyColor(Color target, bool instant) {
     if (!w) return;
     // The alpha stays the widget's own, so fades of the button are not undone by its state.
     TweenColor::Begin(w->gameObject(), instant ? 0.f : duration, target.WithAlpha(w->alpha()));
+}
+
+void UIButton::ApplySprite(State state) {
+    const std::string& name =
+        state == State::Pressed && !pressedSprite.empty() ? pressedSprite : normalSprite;
+    if (name.empty()) return;
+    if (auto* sprite = dynamic_cast<UISprite*>(targetWidget())) sprite->spriteName = name;
 }
 
 void UIButton::OnDisable() {

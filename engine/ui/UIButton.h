@@ -1,8 +1,10 @@
 #pragma once
 // A clickable control: runs its click list when clicked and tints its target widget by state
-// (normal, pressed, disabled). A disabled button also disables its collider, so touches pass to
-// whatever lies below it. Code may click it with SendMessage("OnClick"); that works only while the
-// button is enabled.
+// (normal, pressed, disabled); a target sprite can also show a sprite of its own per state. A disabled button
+// also disables its collider, so touches pass to whatever lies below it. Code may click it with
+// SendMessage("OnClick"); that works only while the button is enabled.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/geometry/Color.h"
 #include "engine/ui/UIEventDelegate.h"
@@ -27,6 +29,9 @@ class UIButton : public Copyable<UIButton>, public UIEventReceiver {
     Color disabledColor{0.5f, 0.5f, 0.5f, 1.f};
     // Seconds of the colour change.
     float duration = 0.2f;
+    // Sprite names the target shows by state when it is a UISprite; empty leaves the sprite as is.
+    std::string normalSprite;
+    std::string pressedSprite;
     UIEventDelegate::List onClick;
 
     // The target's colour in the normal state (read from the widget when the button wakes).
@@ -46,6 +51,7 @@ class UIButton : public Copyable<UIButton>, public UIEventReceiver {
   protected:
     UIWidget* targetWidget() const;
     virtual void ApplyColor(Color target, bool instant);
+    void ApplySprite(State state);
 
   private:
     Color defaultColor_ = Color::White();

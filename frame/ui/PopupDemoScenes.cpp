@@ -115,9 +115,8 @@ std::unique_ptr<SceneObject> Workbench() {
         {"All", &PopupManagerTesterWithVar::TestDestroyAll},
     };
     for (int i = 0; i < 5; ++i) {
-        SceneObject* button =
-            PT::AddButton(controls, actions[i].first, -240.f + 120.f * static_cast<float>(i), -580.f,
-                          actions[i].first, PT::kYes);
+        SceneObject* button = PT::AddButton(controls, actions[i].first,
+                                            -240.f + 120.f * static_cast<float>(i), -580.f, actions[i].first);
         button->GetComponent<engine::UISprite>()->SetDimensions(110, 76);
         PT::WireClick(button, engine::Callback<>(tester, actions[i].second));
     }
@@ -138,9 +137,8 @@ std::unique_ptr<SceneObject> PanelDemo() {
         SceneObject* page = PT::AddChild(holder, "Page" + std::to_string(i));
         PT::AddSprite(page, "round", 520, 600, 1, Color{0.98f, 0.95f, 0.86f, 1.f});
         PT::AddLabel(page, "Text", "Page " + std::to_string(i + 1) + " of 3", 36, 440, 80, 2, PT::kInk);
-        PT::AddButton(page, "Next", 0.f, -220.f, i < 2 ? "Next" : "Done", PT::kYes)
-            ->AddComponent<Demo_Page>();
-        SceneObject* close = PT::AddButton(page, "Close", 200.f, 250.f, "X", PT::kNo);
+        PT::AddButton(page, "Next", 0.f, -220.f, i < 2 ? "Next" : "Done")->AddComponent<Demo_Page>();
+        SceneObject* close = PT::AddButton(page, "Close", 200.f, 250.f, "X", PT::ButtonStyle::Secondary);
         close->GetComponent<engine::UISprite>()->SetDimensions(76, 76);
         close->AddComponent<Demo_Close>();
         page->SetActive(i == 0);

@@ -5,6 +5,7 @@
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventDelegate.h"
+#include "engine/ui/UIFont.h"
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIWidget.h"
@@ -30,9 +31,7 @@ using engine::SceneObject;
 
 namespace {
 
-const Color kBoard{0.99f, 0.95f, 0.86f, 1.f};
 const Color kInk = PopupTemplates::kInk;
-const Color kYes = PopupTemplates::kYes;
 const Color kWhite = Color::White();
 constexpr int kScreenCover = 4000;  // wider and taller than any screen in interface units
 
@@ -64,7 +63,7 @@ std::unique_ptr<SceneObject> WelcomeTemplate() {
     PopupTemplates::AddBackground(root.get());
     SceneObject* board = PopupTemplates::AddBoard(root.get(), 600, 420);
     SceneObject* marker = PopupTemplates::AddChild(board, "Bounce", 0.f, 130.f);
-    PopupTemplates::AddSprite(marker, "circle", 90, 90, 3, kYes);
+    PopupTemplates::AddSprite(marker, "icon_star", 96, 96, 3, kWhite);
     popup->m_bounceTarget = marker;
     popup->m_firstLabel = PopupTemplates::AddLabel(board, "FirstLabel", "Welcome!", 36, 520, 80, 4, kInk);
     PopupTemplates::Localize(popup->m_firstLabel.get(), "txt_welcome");
@@ -85,7 +84,7 @@ std::unique_ptr<SceneObject> CardTemplate(std::unique_ptr<SceneObject> root, int
     if (mascot) {
         SceneObject* face =
             PopupTemplates::AddChild(root.get(), "Mascot", 0.f, static_cast<float>(height) * 0.5f);
-        PopupTemplates::AddSprite(face, "circle", 110, 110, 2, kYes);
+        PopupTemplates::AddSprite(face, "mascot_1", 120, 132, 2, kWhite);
     }
     engine::UILabel* label =
         PopupTemplates::AddLabel(root.get(), "Content", "", fontSize, width - 40, height - 20, 3, kWhite);
@@ -151,15 +150,7 @@ std::unique_ptr<SceneObject> BlockerTemplate() {
 }  // namespace
 
 const engine::UIAtlasPtr& PopupTemplates::Atlas() {
-    static engine::UIAtlasPtr atlas = [] {
-        engine::SpriteAtlas a;
-        a.texture = (engine::Resources::root() / "Atlas" / "PopupAtlas.png").string();
-        a.frames["white"] = engine::Rect{0, 0, 16, 16};
-        // Sliced, so panels and buttons of any size keep round corners.
-        a.frames["round"] = engine::SpriteFrame(engine::Rect{16, 0, 64, 64}, engine::Insets{16, 16, 16, 16});
-        a.frames["circle"] = engine::Rect{80, 0, 64, 64};
-        return std::make_shared<engine::UIAtlas>(a);
-    }();
+    static engine::UIAtlasPtr atlas = engine::UIAtlas::Load("Atlas/Interface");
     return atlas;
 }
 
@@ -203,7 +194,7 @@ SceneObject* PopupTemplates::AddBackground(SceneObject* root, float alpha) {
 
 SceneObject* PopupTemplates::AddBoard(SceneObject* root, int width, int height) {
     SceneObject* board = AddChild(root, "Board");
-    AddSprite(board, "round", width, height, 1, kBoard);
+    AddSprite(board, "popup_frame", width, height, 1, kWhite);
     // The board takes its own touches, so they never reach the background.
     board->AddComponent<engine::UIBoxCollider>();
     board->AddComponent<BoardDrag>();
@@ -215,14 +206,32 @@ SceneObject* PopupTemplates::AddBoard(SceneObject* root, int width, int height) 
 }
 
 SceneObject* PopupTemplates::AddButton(SceneObject* board, const std::string& name, float x, float y,
-                                       const std::string& text, Color color) {
+                                       const std::string& text, ButtonStyle style) {
+    struct Look {
+        const char* sprite;
+        const char* pressed;
+        Color edge;  // the caption's outline: the button's own darkest hue
+    };
+    static const Look kLooks[] = {
+        {"button_primary", "button_primary_pressed", Color::FromBytes(127, 55, 0)},
+        {"button_secondary", "button_secondary_pressed", Color::FromBytes(15, 58, 125)},
+        {"button_warning", "button_warning_pressed", Color::FromBytes(110, 13, 24)},
+    };
+    const Look& look = kLooks[static_cast<int>(style)];
     SceneObject* button = AddChild(board, name, x, y);
     // Tagged so that the button decoration finds it.
     button->setTag(ButtonEffectSetter::ButtonTag);
-    AddSprite(button, "round", 220, 76, 3, color);
+    AddSprite(button, look.sprite, 220, 88, 3, kWhite);
     button->AddComponent<engine::UIBoxCollider>();
-    button->AddComponent<engine::UIButton>();
-    AddLabel(button, "Label", text, 30, 200, 60, 4, kWhite);
+    auto* ui = button->AddComponent<engine::UIButton>();
+    ui->normalSprite = look.sprite;
+    ui->pressedSprite = look.pressed;
+    ui->pressedColor = Color{0.92f, 0.92f, 0.92f, 1.f};  // the flattened edge shows the press
+    engine::UILabel* caption = AddLabel(button, "Label", text, 32, 196, 60, 4, kWhite);
+    caption->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    caption->setEffect(engine::UILabel::Effect::Outline, look.edge, 2);
+    // The face sits above the darker bottom edge.
+    caption->gameObject()->transform().setLocalPosition({0.f, 4.f, 0.f});
     return button;
 }
 

@@ -24,12 +24,17 @@ class PopupTemplates {
     static constexpr engine::Color kYes{0.93f, 0.49f, 0.20f, 1.f};
     static constexpr engine::Color kNo{0.45f, 0.62f, 0.80f, 1.f};
 
+    // The three button looks: orange for the main choice, blue for the other, red for a warning.
+    enum class ButtonStyle { Primary, Secondary, Warning };
+
     // Registers every template of this folder (again after a reset does no harm).
     static void RegisterAll();
 
     // The pieces the templates are made of, for the templates of other folders.
     static const engine::UIAtlasPtr& Atlas();
-    // A sprite of the popup atlas ("white", "round" or "circle") tinted with the colour.
+    // The interface atlas ("Atlas/Interface"): frames, buttons, icons and mascots.
+    // A sprite of the interface atlas tinted with the colour; "white", "round" and "circle" are
+    // plain shapes made to be tinted.
     static engine::UISprite* AddSprite(engine::SceneObject* object, const std::string& sprite, int width,
                                        int height, int depth, engine::Color color);
     static engine::UILabel* AddLabel(engine::SceneObject* parent, const std::string& name,
@@ -42,9 +47,10 @@ class PopupTemplates {
     // The board "Board" with its text "Content".
     static engine::SceneObject* AddBoard(engine::SceneObject* root, int width, int height);
     // A button under the board with its label "Label", tagged "Button" for the button decoration;
-    // its clicks are wired by the caller.
+    // its clicks are wired by the caller. It flattens while pressed.
     static engine::SceneObject* AddButton(engine::SceneObject* board, const std::string& name, float x,
-                                          float y, const std::string& text, engine::Color color);
+                                          float y, const std::string& text,
+                                          ButtonStyle style = ButtonStyle::Primary);
     // The full-screen widget "TouchBlocker" that swallows touches while shown.
     static engine::SceneObject* AddTouchBlocker(engine::SceneObject* root);
     // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
@@ -64,7 +70,7 @@ class PopupTemplates {
         ConfirmPopup* popup = root->AddComponent<T>();
         AddBackground(root.get());
         engine::SceneObject* board = AddBoard(root.get(), 560, 380);
-        engine::SceneObject* button = AddButton(board, "Button", 0.f, -120.f, "OK", kYes);
+        engine::SceneObject* button = AddButton(board, "Button", 0.f, -120.f, "OK");
         WireClick(button, engine::Callback<>(popup, &ConfirmPopup::OnClickButton));
         Localize(button, "Label", "txt_ok");
         AddTouchBlocker(root.get());
@@ -78,10 +84,10 @@ class PopupTemplates {
         YesNoPopup* popup = root->AddComponent<T>();
         AddBackground(root.get());
         engine::SceneObject* board = AddBoard(root.get(), 560, 380);
-        engine::SceneObject* yes = AddButton(board, "YesButton", -130.f, -120.f, "Yes", kYes);
+        engine::SceneObject* yes = AddButton(board, "YesButton", -130.f, -120.f, "Yes");
         WireClick(yes, engine::Callback<>(popup, &YesNoPopup::OnClickButtonYes));
         Localize(yes, "Label", "txt_yes");
-        engine::SceneObject* no = AddButton(board, "NoButton", 130.f, -120.f, "No", kNo);
+        engine::SceneObject* no = AddButton(board, "NoButton", 130.f, -120.f, "No", ButtonStyle::Secondary);
         WireClick(no, engine::Callback<>(popup, &YesNoPopup::OnClickButtonNo));
         Localize(no, "Label", "txt_no");
         AddTouchBlocker(root.get());

@@ -66,7 +66,8 @@ std::unique_ptr<engine::SceneObject> TutorialTemplate() {
     }
     auto* carousel = pages->AddComponent<PageCarouselWithButtons>();
     popup->m_pageCarousel = carousel;
-    engine::SceneObject* next = PT::AddButton(board, "NextButton", 0.f, -290.f, "Next", PT::kNo);
+    engine::SceneObject* next =
+        PT::AddButton(board, "NextButton", 0.f, -290.f, "Next", PT::ButtonStyle::Secondary);
     PT::WireClick(next, engine::Callback<>(carousel, &PageCarouselWithButtons::CenterOnNext));
     PT::Localize(next, "Label", "txt_next");
     popup->m_nextButton = next;

@@ -50,6 +50,28 @@ TEST_F(ComponentsTest, ButtonTintsWhilePressedThroughAColourTween) {
     EXPECT_EQ(w->color(), Color(1, 0, 0));
 }
 
+TEST_F(ComponentsTest, ButtonShowsItsPressedSpriteOnlyWhilePressed) {
+    auto* w = AddTouchable<engine::UISprite>(panel->gameObject(), "button", 0, 0, 100, 100, 0);
+    w->spriteName = "up";
+    auto* b = w->gameObject()->AddComponent<engine::UIButton>();
+    b->normalSprite = "up";
+    b->pressedSprite = "down";
+    Input::QueuePointerDown(Screen(0, 0));
+    Step();
+    EXPECT_EQ(w->spriteName, "down");
+    Input::QueuePointerUp(Screen(0, 0));
+    Step();
+    EXPECT_EQ(w->spriteName, "up");
+    // Disabled while pressed: back to the normal sprite, and presses no longer change it.
+    Input::QueuePointerDown(Screen(0, 0));
+    Step();
+    b->setIsEnabled(false);
+    EXPECT_EQ(w->spriteName, "up");
+    Input::QueuePointerDown(Screen(0, 0));
+    Step();
+    EXPECT_EQ(w->spriteName, "up");
+}
+
 TEST_F(ComponentsTest, ColourTweenPlaysBackInReverse) {
     auto* w = engine::SceneObject::New("w", panel->gameObject())->AddComponent<engine::UISprite>();
     auto* t = w->gameObject()->AddComponent<engine::TweenColor>();
