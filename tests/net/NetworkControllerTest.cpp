@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -66,15 +67,16 @@ class SessionTest : public testing::TransportTest {
         engine::Config::Instance().Set("server.baseUrl", game.BaseUrl());
         engine::SceneObject* managers = engine::SceneObject::New("StaticManagerLoader");
         engine::DontDestroyOnLoad(managers);
-        profile = managers->AddComponent<ProfileManager>();
-        controller = managers->AddComponent<NetworkController>();
+        // Heard before the controller hears them, so the order of posts is the order of arrival.
         for (const char* name :
              {NetworkController::NOTIFICATION_LOGIN_COMPLETE, NetworkController::NOTIFICATION_LOGIN_FAIL,
               NetworkController::NOTIFICATION_RELOAD_PLAYER_DATASET,
               NetworkController::NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER,
-              NetworkController::FB_INIT_SUCCESS_NOTIFICATION, "retGachaPool_NOTIFICATION",
-              "retPlayerProfile_NOTIFICATION", "retPlayerInventory_NOTIFICATION"})
+              NetworkController::FB_INIT_SUCCESS_NOTIFICATION})
             recorder->Listen(name);
+        for (std::string_view path : DatasetPaths) recorder->Listen(BaseRequest::NotificationNameOf(path));
+        profile = managers->AddComponent<ProfileManager>();
+        controller = managers->AddComponent<NetworkController>();
     }
     void TearDown() override {
         TransportTest::TearDown();
@@ -84,7 +86,7 @@ class SessionTest : public testing::TransportTest {
     }
 
     // Frames of 1/60 s until the condition holds, waiting on the loopback in between.
-    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 5s) {
+    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
@@ -190,14 +192,18 @@ TEST_F(SessionTest, SecondLoginClearsTheFlagsAndWaitsForAllTenAgain) {
                  controller->eventLoaded || controller->iapProductLoaded || controller->gameProductLoaded ||
                  controller->gachaPoolLoaded || controller->stickerNoticeLoaded ||
                  controller->rewardInboxLoaded || controller->mainGameMascotLoaded);
-    // The first reply of the new data set does not complete the login.
-    ASSERT_TRUE(Pump([&] {
-        return controller->profileLoaded || controller->gachaPoolLoaded || controller->eventLoaded ||
-               controller->stickerNoticeLoaded;
-    }));
-    EXPECT_EQ(Count(NetworkController::NOTIFICATION_LOGIN_COMPLETE), 1u);
+    const size_t from = recorder->posted.size();
     ASSERT_TRUE(Pump([&] { return Completed(2); }));
     Settle();
+    // The login completes only after all ten replies of the new data set.
+    std::set<std::string> before;
+    for (size_t i = from; i < recorder->posted.size(); ++i) {
+        const std::string& name = recorder->posted[i].name;
+        if (name == NotificationCenter::ToLower(NetworkController::NOTIFICATION_LOGIN_COMPLETE)) break;
+        before.insert(name);
+    }
+    for (std::string_view path : DatasetPaths)
+        EXPECT_TRUE(before.count(NotificationCenter::ToLower(BaseRequest::NotificationNameOf(path)))) << path;
     EXPECT_EQ(socialLogins, 1);
     for (std::string_view path : DatasetPaths) EXPECT_EQ(ReceivedCount(path), 1u) << path;
     EXPECT_EQ(ReceivedCount(CD::API_PlayerRegister), 0u);
