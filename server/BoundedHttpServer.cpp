@@ -119,6 +119,9 @@ class DeadlineStream final : public httplib::Stream {
 BoundedHttpServer::BoundedHttpServer(Limits l) : limits(l) {
     const std::size_t workers = limits.workers;
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
+    // Only for the Keep-Alive header the library writes; the connection loop below keeps them.
+    set_keep_alive_max_count(limits.requestsPerConnection);
+    set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.keepAliveIdle).count());
 }
 
 int BoundedHttpServer::Bind(const std::string& host, int port) {

@@ -4,9 +4,11 @@
 
 #include <sys/socket.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <thread>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedJson.h"
@@ -14,6 +16,7 @@
 #include "server/BoundedHttpServer.h"
 #include "server/GameService.h"
 #include "server/RequestSchema.h"
+#include "server/ServiceReaders.h"
 
 namespace hexfeast::server {
 
@@ -43,6 +46,15 @@ void Record(List& list, T item) {
         list.items.pop_front();
     }
 }
+
+// Retrieving actions ("ret..." by the protocol's naming) only read, as a rule.
+bool Retrieves(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return path.compare(slash == std::string::npos ? 0 : slash + 1, 3, "ret") == 0;
+}
+
+// Readers for this many requests at once; a further one waits for a reader to be free.
+constexpr std::size_t ReaderCount = 32;
 
 // Removes "a.b.c" below the envelope's "data", or one of the envelope's own members; with a
 // value, sets it there instead.
@@ -135,7 +147,10 @@ int GameServer::Start(int wantedPort) {
             if (!indexError.empty()) Log(indexError);
             serviceOptions.packs = packs;
         }
-        service = std::make_unique<GameService>(databasePath, std::move(serviceOptions));
+        service = std::make_unique<GameService>(databasePath, serviceOptions);
+        // A private in-memory state has no second connection: the writer answers everything.
+        if (!databasePath.empty())
+            readers = std::make_unique<ServiceReaders>(databasePath, serviceOptions, ReaderCount);
     } catch (const std::exception& e) {
         return fail(std::string("cannot open the server state: ") + e.what());
     }
@@ -176,6 +191,7 @@ int GameServer::Start(int wantedPort) {
     port = http->Bind(options.host, wantedPort);
     if (port <= 0) return fail("cannot listen on " + options.host + ":" + std::to_string(wantedPort));
     service->SetAssetHost(BaseUrl() + "/");
+    if (readers) readers->SetAssetHost(BaseUrl() + "/");
     listener = std::thread([this] { http->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
     while (!http->is_running() && std::chrono::steady_clock::now() < deadline) {
@@ -190,6 +206,8 @@ void GameServer::Stop() {
     if (http) http->Close();
     if (listener.joinable()) listener.join();
     http.reset();
+    // The listener has ended, and with it every request: nothing uses the services any more.
+    readers.reset();
     std::lock_guard lock(serviceMutex);
     service.reset();
 }
@@ -210,11 +228,10 @@ void GameServer::ClearRecords() {
     received = {};
 }
 
-std::string GameServer::Envelope(std::int64_t status, const std::string& exception,
-                                 const std::string* dataJson) {
+std::string GameServer::Envelope(std::int64_t status, const std::string& exception, Json* data) {
     Json envelope = {{"status", status}};
     if (status != 0) envelope["exception"] = exception;
-    if (dataJson) envelope["data"] = Json::parse(*dataJson);
+    if (data) envelope["data"] = std::move(*data);
     return envelope.dump();
 }
 
@@ -245,14 +262,18 @@ GameServer::Outcome GameServer::Answer(const std::string& path, const std::strin
     }
 
     ActionReply reply;
-    {
+    reply.needsWriter = true;
+    if (readers && Retrieves(path)) {
+        const auto reader = readers->Acquire();
+        reply = reader->Handle(path, *request);
+    }
+    if (reply.needsWriter) {
         std::lock_guard lock(serviceMutex);
         if (!service) return {503, ""};
         reply = service->Handle(path, *request);
     }
-    const std::string data = reply.data.dump();
-    return {200,
-            cipher->Encrypt(Envelope(reply.status, reply.exception, reply.status == 0 ? &data : nullptr))};
+    return {200, cipher->Encrypt(
+                     Envelope(reply.status, reply.exception, reply.status == 0 ? &reply.data : nullptr))};
 }
 
 bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res) {

@@ -15,6 +15,8 @@
 #include <thread>
 #include <vector>
 
+#include <nlohmann/json.hpp>
+
 #include "server/DateText.h"
 #include "server/FaultScript.h"
 #include "server/PackIndex.h"
@@ -33,6 +35,7 @@ namespace hexfeast::server {
 
 class BoundedHttpServer;
 class GameService;
+class ServiceReaders;
 
 struct GameServerOptions {
     std::string host = "127.0.0.1";
@@ -103,7 +106,8 @@ class GameServer {
 
     void HandleAction(const httplib::Request& req, httplib::Response& res);
     Outcome Answer(const std::string& path, const std::string& body);
-    std::string Envelope(std::int64_t status, const std::string& exception, const std::string* dataJson);
+    static std::string Envelope(std::int64_t status, const std::string& exception,
+                                nlohmann::ordered_json* data = nullptr);
     bool ApplyBodyFault(const ServerFault& fault, httplib::Response& res);
     void SendStalled(httplib::Response& res, const std::string& body, std::chrono::milliseconds hold);
     void ServePack(const httplib::Request& req, httplib::Response& res);
@@ -112,8 +116,11 @@ class GameServer {
     GameServerOptions options;
     FaultScript faults;
     std::unique_ptr<CipherUtil> cipher;
+    // The writer answers every action one at a time; with a state file, readers answer the
+    // retrieving ones side by side.
     std::unique_ptr<GameService> service;
     std::mutex serviceMutex;
+    std::unique_ptr<ServiceReaders> readers;
     PackIndex packs;
     std::unique_ptr<BoundedHttpServer> http;
     std::thread listener;

@@ -15,10 +15,12 @@ constexpr const char* PlayerColumns =
     "game_in_progress, last_share_date";
 }  // namespace
 
-GameService::GameService(const std::string& databasePath, GameServiceOptions opts)
-    : db(databasePath), options(std::move(opts)) {
-    CreateSchema();
-    SeedCatalogue();
+GameService::GameService(const std::string& databasePath, GameServiceOptions opts, Role r)
+    : role(r), db(databasePath, r == Role::Reader), options(std::move(opts)) {
+    if (role == Role::Writer) {
+        CreateSchema();
+        SeedCatalogue();
+    }
 }
 
 ActionReply GameService::Handle(const std::string& path, const Json& body) {
@@ -35,15 +37,25 @@ ActionReply GameService::Handle(const std::string& path, const Json& body) {
     auto rollback = [&] {
         if (!open) return;
         try {
-            db.Exec("ROLLBACK");
+            db.Run("ROLLBACK");
         } catch (const std::exception&) {
         }
     };
     try {
-        db.Exec("BEGIN IMMEDIATE");
+        // A reader's transaction reads one snapshot and takes no write lock.
+        db.Run(role == Role::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
         open = true;
         reply.data = (this->*(action->handler))(body);
-        db.Exec("COMMIT");
+        db.Run("COMMIT");
+    } catch (const SqliteError& e) {
+        rollback();
+        reply.data = Json::object();
+        if (role == Role::Reader && e.code == SQLITE_READONLY) {
+            reply.needsWriter = true;
+        } else {
+            reply.status = static_cast<std::int64_t>(ServerStatus::InternalError);
+            reply.exception = std::string("internal error: ") + e.what();
+        }
     } catch (const ActionError& e) {
         rollback();
         reply.status = static_cast<std::int64_t>(e.status);
@@ -177,16 +189,21 @@ void GameService::SavePlayer(const Player& p) {
 
 void GameService::RefreshHearts(Player& p) const {
     if (p.heart >= MaxHearts) {
+        p.heartsRefreshed = p.usageDate.has_value();
         p.usageDate.reset();
         return;
     }
     const auto since = p.usageDate ? DateText::Parse(*p.usageDate) : std::nullopt;
+    p.heartsRefreshed = true;
     if (!since) {
         p.usageDate = DateText::Format(Now());
         return;
     }
     const auto elapsed = std::chrono::duration_cast<std::chrono::seconds>(Now() - *since).count();
-    if (elapsed < HeartRecoverSeconds) return;
+    if (elapsed < HeartRecoverSeconds) {
+        p.heartsRefreshed = false;
+        return;
+    }
     const std::int64_t recovered = elapsed / HeartRecoverSeconds;
     p.heart = std::min(MaxHearts, p.heart + recovered);
     if (p.heart >= MaxHearts) {

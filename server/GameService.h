@@ -1,7 +1,9 @@
 #pragma once
-// The game economy behind the protocol: one method per action, state in SQLite. Not
-// thread-safe; the game server calls it under one mutex. Each action runs in one transaction,
-// rolled back when the action fails, so a refused request changes nothing.
+// The game economy behind the protocol: one method per action, state in SQLite. One instance is
+// used by one thread at a time. Each action runs in one transaction, rolled back when the action
+// fails, so a refused request changes nothing. The game server keeps one writer and, for a state
+// file, several readers on read-only connections that answer the retrieving actions side by side;
+// an action that turns out to need a write there is answered by the writer instead.
 #include <nlohmann/json.hpp>
 
 #include <cstdint>
@@ -24,6 +26,8 @@ struct ActionReply {
     std::int64_t status = 0;
     std::string exception;
     nlohmann::ordered_json data = nlohmann::ordered_json::object();
+    // On a reader: the action tried to write, changed nothing, and must run on the writer.
+    bool needsWriter = false;
 };
 
 struct GameServiceOptions {
@@ -38,8 +42,10 @@ struct GameServiceOptions {
 
 class GameService {
   public:
-    // An empty path keeps the state in memory only.
-    GameService(const std::string& databasePath, GameServiceOptions options);
+    // An empty path keeps the state in memory only. A reader opens the state a writer made,
+    // read-only; it needs a state file.
+    enum class Role { Writer, Reader };
+    GameService(const std::string& databasePath, GameServiceOptions options, Role role = Role::Writer);
 
     // The pack host address announced to clients, ending in "/" (the client appends "AssetBundle/").
     void SetAssetHost(std::string host) { assetHost = std::move(host); }
@@ -78,6 +84,8 @@ class GameService {
         std::int64_t gamesPlayed = 0, dessertsEaten = 0, draws = 0;
         bool gameInProgress = false;
         std::optional<std::string> lastShareDate;
+        // RefreshHearts changed the hearts as stored.
+        bool heartsRefreshed = false;
     };
 
     struct Resource {
@@ -205,6 +213,7 @@ class GameService {
     std::vector<Player> FriendsOf(Player& self, const Json& facebookIds);
     void GiveHeart(const Player& p, std::int64_t friendId, bool skipGivenToday);
 
+    Role role;
     SqliteDatabase db;
     GameServiceOptions options;
     std::string assetHost;

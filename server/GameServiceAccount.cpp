@@ -76,7 +76,8 @@ GameService::Json GameService::PlayerLogin(const Json& body) {
 
 GameService::Json GameService::PlayerProfile(const Json& body) {
     Player p = Authenticate(body);
-    SavePlayer(p);
+    // A read that only looks needs no write; recovered hearts are stored as they are counted.
+    if (p.heartsRefreshed) SavePlayer(p);
     return {{"player", PlayerJson(p)}, {"server_date", NowText()}};
 }
 

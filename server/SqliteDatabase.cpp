@@ -4,7 +4,12 @@
 
 namespace hexfeast::server {
 
-SqliteDatabase::SqliteDatabase(const std::string& path) {
+SqliteDatabase::SqliteDatabase(const std::string& path, bool readOnly) {
+    // SQLite's memory statistics take one process-wide lock on every allocation, which the
+    // readers working side by side would queue on; nothing here reads them. Only possible before
+    // SQLite's first use, and harmless after it.
+    static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    (void)noMemoryStatistics;
     const std::string name = path.empty() ? ":memory:" : path;
     if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
@@ -17,10 +22,28 @@ SqliteDatabase::SqliteDatabase(const std::string& path) {
     sqlite3_busy_timeout(db, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (!path.empty()) Exec("PRAGMA journal_mode = WAL");
+    // Every commit reaches the disk before the reply is sent; readers never write.
+    Exec("PRAGMA synchronous = FULL");
+    if (readOnly) Exec("PRAGMA query_only = ON");
 }
 
 SqliteDatabase::~SqliteDatabase() {
+    for (auto& [sql, k] : kept) sqlite3_finalize(k.stmt);
     if (db) sqlite3_close(db);
+}
+
+SqliteStatement SqliteDatabase::Statement(std::string_view sql) {
+    auto it = kept.find(sql);
+    if (it == kept.end()) {
+        sqlite3_stmt* stmt = nullptr;
+        if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
+                               nullptr) != SQLITE_OK) {
+            throw SqliteError(sqlite3_errcode(db), std::string("prepare: ") + sqlite3_errmsg(db));
+        }
+        it = kept.emplace(std::string(sql), Kept{stmt, false}).first;
+    }
+    if (it->second.inUse) return SqliteStatement(db, sql);
+    return SqliteStatement(db, it->second.stmt, &it->second.inUse);
 }
 
 void SqliteDatabase::Exec(std::string_view sql) {
@@ -29,7 +52,7 @@ void SqliteDatabase::Exec(std::string_view sql) {
     if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
-        throw std::runtime_error("sql: " + msg);
+        throw SqliteError(sqlite3_errcode(db), "sql: " + msg);
     }
 }
 

@@ -1,10 +1,13 @@
 #pragma once
-// The server's SQLite connection. Callers serialise access themselves (the game server holds one
-// mutex around it); every value reaches SQL as a bound parameter.
+// One SQLite connection of the server, used by one thread at a time (the game server hands each
+// to one request at a time); every value reaches SQL as a bound parameter. Statements are
+// prepared once per connection and kept for their next use.
 #include <sqlite3.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 
 #include "server/SqliteStatement.h"
@@ -14,7 +17,8 @@ namespace hexfeast::server {
 class SqliteDatabase {
   public:
     // An empty path opens a private in-memory database. Throws when the file cannot be opened.
-    explicit SqliteDatabase(const std::string& path);
+    // A read-only connection refuses every write with SQLITE_READONLY.
+    explicit SqliteDatabase(const std::string& path, bool readOnly = false);
     ~SqliteDatabase();
     SqliteDatabase(const SqliteDatabase&) = delete;
     SqliteDatabase& operator=(const SqliteDatabase&) = delete;
@@ -24,7 +28,7 @@ class SqliteDatabase {
 
     template <class... Args>
     SqliteStatement Prepare(std::string_view sql, const Args&... args) {
-        SqliteStatement st(db, sql);
+        SqliteStatement st = Statement(sql);
         [[maybe_unused]] int index = 0;
         (st.Bind(++index, args), ...);
         return st;
@@ -39,7 +43,21 @@ class SqliteDatabase {
     int Changes() const { return sqlite3_changes(db); }
 
   private:
+    // The kept statement of this text, or one of its own while the kept one is in use (a query
+    // run again inside the loop over its own rows).
+    SqliteStatement Statement(std::string_view sql);
+
+    struct Kept {
+        sqlite3_stmt* stmt = nullptr;
+        bool inUse = false;
+    };
+    struct TextHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+
     sqlite3* db = nullptr;
+    std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> kept;
 };
 
 }  // namespace hexfeast::server

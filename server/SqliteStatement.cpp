@@ -6,7 +6,7 @@ namespace hexfeast::server {
 
 namespace {
 [[noreturn]] void Fail(sqlite3* db, const char* what) {
-    throw std::runtime_error(std::string(what) + ": " + sqlite3_errmsg(db));
+    throw SqliteError(sqlite3_errcode(db), std::string(what) + ": " + sqlite3_errmsg(db));
 }
 }  // namespace
 
@@ -16,12 +16,26 @@ SqliteStatement::SqliteStatement(sqlite3* database, std::string_view sql) : db(d
     }
 }
 
-SqliteStatement::~SqliteStatement() {
-    if (stmt) sqlite3_finalize(stmt);
+SqliteStatement::SqliteStatement(sqlite3* database, sqlite3_stmt* cached, bool* used)
+    : db(database), stmt(cached), inUse(used) {
+    *inUse = true;
 }
 
-SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept : db(other.db), stmt(other.stmt) {
+SqliteStatement::~SqliteStatement() {
+    if (!stmt) return;
+    if (inUse) {
+        sqlite3_reset(stmt);
+        sqlite3_clear_bindings(stmt);
+        *inUse = false;
+    } else {
+        sqlite3_finalize(stmt);
+    }
+}
+
+SqliteStatement::SqliteStatement(SqliteStatement&& other) noexcept
+    : db(other.db), stmt(other.stmt), inUse(other.inUse) {
     other.stmt = nullptr;
+    other.inUse = nullptr;
 }
 
 void SqliteStatement::Bind(int index, std::int64_t value) {

@@ -4,14 +4,25 @@
 
 #include <cstdint>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 namespace hexfeast::server {
 
+// A failure of SQLite itself, with its result code (SQLITE_READONLY, SQLITE_BUSY, ...).
+struct SqliteError : std::runtime_error {
+    SqliteError(int code, const std::string& what) : std::runtime_error(what), code(code) {}
+    int code;
+};
+
 class SqliteStatement {
   public:
+    // Prepares a statement of its own, finalised with it.
     SqliteStatement(sqlite3* db, std::string_view sql);
+    // Uses a statement prepared earlier and kept by the database: `inUse` is set while this lives,
+    // and at the end the statement is reset for its next use.
+    SqliteStatement(sqlite3* db, sqlite3_stmt* cached, bool* inUse);
     ~SqliteStatement();
     SqliteStatement(const SqliteStatement&) = delete;
     SqliteStatement& operator=(const SqliteStatement&) = delete;
@@ -41,6 +52,7 @@ class SqliteStatement {
   private:
     sqlite3* db = nullptr;
     sqlite3_stmt* stmt = nullptr;
+    bool* inUse = nullptr;
 };
 
 }  // namespace hexfeast::server

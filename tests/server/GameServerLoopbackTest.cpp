@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
+#include <thread>
+#include <vector>
 
 #include <unistd.h>
 #include <set>
@@ -231,6 +234,62 @@ TEST(GameServerLoopback, EveryActionInClientOrderIsAnswered) {
     for (std::string_view path : ConstantsDefinition::AllApiPaths)
         EXPECT_TRUE(sent.count(std::string(path))) << path;
     EXPECT_TRUE(server.StrictViolations().empty()) << server.StrictViolations().front();
+}
+
+// With a state file, retrieving actions are answered by readers side by side with the writer.
+TEST(GameServerLoopback, ReadersAndTheWriterAnswerManyClientsAtOnce) {
+    TempDir dir;
+    std::atomic<int64_t> hoursLater{0};
+    GameServerOptions o = TestOptions(dir.path.string());
+    const TimePoint start = std::chrono::system_clock::now();
+    o.clock = [&] { return start + std::chrono::hours(hoursLater.load()); };
+    GameServer server(o);
+    const int port = server.Start();
+    ASSERT_GT(port, 0) << server.LastError();
+
+    // Each client plays rounds and reads its profile between them; every reply must be right.
+    std::vector<std::thread> clients;
+    std::atomic<int> wrong{0};
+    for (int i = 0; i < 4; ++i) {
+        clients.emplace_back([&] {
+            LoopbackClient c(port);
+            auto reg = c.Send<actPlayerRegisterResponse>(actPlayerRegisterRequest());
+            auto login =
+                reg ? c.Send<actPlayerLoginResponse>(actPlayerLoginRequest(reg->refreshId, "en")) : nullptr;
+            if (!login) return ++wrong, void();
+            const auto t = login->accessToken;
+            int64_t gold = c.Send<retPlayerProfileResponse>(retPlayerProfileRequest(t))->playerEntity->gold;
+            for (int round = 0; round < 2; ++round) {
+                auto started = c.Send<actGameStartResponse>(actGameStartRequest(t, {}, false));
+                auto finish = c.Send<actGameFinishResponse>(actGameFinishRequest(t, 100, 10, 1, 1));
+                auto profile = c.Send<retPlayerProfileResponse>(retPlayerProfileRequest(t));
+                if (!started || !finish || !profile) return ++wrong, void();
+                gold += finish->gold;
+                if (profile->playerEntity->gold != gold) ++wrong;
+            }
+        });
+    }
+    for (auto& t : clients) t.join();
+    EXPECT_EQ(wrong, 0);
+
+    // A retrieving action that has to write (an achievement completed since the last look) is
+    // answered by the writer, and what it wrote stays.
+    LoopbackClient c(port);
+    auto reg = c.Send<actPlayerRegisterResponse>(actPlayerRegisterRequest());
+    const auto t = c.Send<actPlayerLoginResponse>(actPlayerLoginRequest(reg->refreshId, "en"))->accessToken;
+    ASSERT_TRUE(c.Send<actGameStartResponse>(actGameStartRequest(t, {}, false)));
+    ASSERT_TRUE(c.Send<actGameFinishResponse>(actGameFinishRequest(t, 100, 10, 1, 1)));
+    auto completedOn = [&]() -> std::optional<std::string> {
+        auto list = c.Send<retPlayerAchievementResponse>(retPlayerAchievementRequest(t));
+        if (!list || !list->achieveList) return std::nullopt;
+        for (const auto& a : *list->achieveList)
+            if (a.achievementId == "achieve_first_game") return a.completeDate;
+        return std::nullopt;
+    };
+    const auto first = completedOn();
+    ASSERT_TRUE(first);
+    hoursLater = 5;
+    EXPECT_EQ(completedOn(), first) << "the date was stored when it was first seen";
 }
 
 TEST(GameServerLoopback, StateSurvivesRestart) {
