@@ -16,7 +16,7 @@ void DemoController::OnButtonClick() {
 void DemoController::OnToggleChange() {
     auto* t = engine::UIToggle::current;
     if (auto* l = toggleLabel.get(); l && t)
-        l->setText(t->value() ? "Sound [66FF66]on[-]" : "Sound [FF6666]off[-]");
+        l->setText(t->value() ? "Sound [3A9E1A]on[-]" : "Sound [D0323E]off[-]");
 }
 
 void DemoController::OnSliderChange() {

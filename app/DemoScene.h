@@ -1,5 +1,5 @@
 #pragma once
-// The interface toolkit's demo scene "Demo": labels (one in Traditional Chinese), placeholder
+// The interface toolkit's demo scene "Demo": labels (one in Traditional Chinese), jewel
 // sprites, a button with a click counter, a toggle, a slider and a horizontal scroll view. The
 // layout constants are shared with the screenshot test, which samples pixels inside them.
 #include "engine/geometry/Rect.h"

@@ -102,6 +102,7 @@ std::unique_ptr<engine::SceneObject> BuildJewel() {
 std::unique_ptr<engine::SceneObject> BuildGridLightCombo() {
     auto root = engine::SceneObject::Create("GridLightCombo");
     auto* sprite = root->AddComponent<engine::UISprite>();
+    sprite->atlas = engine::UIAtlas::Load("Atlas/Board");
     sprite->spriteName = "grid_light_combo";
     sprite->type = engine::UISprite::Type::Filled;
     sprite->fillOrigin = engine::FillOrigin::Top;

@@ -72,13 +72,28 @@ TEST(JewelArtTest, EveryKindHasASilhouetteOfItsOwn) {
                 << JewelGamePrefabs::ArtName(a) << " and " << JewelGamePrefabs::ArtName(b);
 }
 
-TEST_F(BoardTest, EveryCellDrawsItsArtAndNoPlaceholder) {
+class BoardArtTest : public BoardTest {
+  protected:
+    // Every kind on the board; a finished chain has left its combo jewel with the countdown ring,
+    // and a new chain is being drawn.
+    void ShowEveryKindAndTheChainLooks() {
+        LoadGame();
+        Paint(kAllKinds);
+        Step(30);  // the pop-in of the pictures is over
+        Draw({{0, 5}, {1, 5}, {2, 5}}, 20);
+        Press({4, 5});
+        MoveTo({5, 5});
+        MoveTo({5, 4});
+        Step(5);
+    }
+};
+
+TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
     engine::HeadlessRenderer renderer;
     engine::FrameDrawer::Attach(&renderer);
-    LoadGame();
-    Paint(kAllKinds);
-    Step(30);  // the pop-in of the pictures is over
+    ShowEveryKindAndTheChainLooks();
     engine::FrameDrawer::Attach(nullptr);
+    ASSERT_EQ(J(2, 5)->getState(), JewelState::Combo);
 
     std::set<std::string> drawn;
     for (const engine::DrawCommand& c : renderer.lastFrame()) {
@@ -87,8 +102,10 @@ TEST_F(BoardTest, EveryCellDrawsItsArtAndNoPlaceholder) {
         EXPECT_TRUE(renderer.TextureSize(c.texture)) << c.texture;
         drawn.insert(std::filesystem::path(c.texture).filename().string());
     }
-    // The backdrop under the board, and every kind's own picture on it.
-    for (const char* art : {"background.svg", "tray.svg"}) EXPECT_TRUE(drawn.count(art)) << art;
+    // The backdrop under the board, every kind's own picture on it and the looks of the chain.
+    for (const char* art : {"background.svg", "tray.svg", "select_effect.svg", "select_line.svg",
+                            "grid_light_combo.svg", "combo_prompt_glow.svg"})
+        EXPECT_TRUE(drawn.count(art)) << art;
     for (int t = 0; t < kJewelTypeCount; ++t) {
         const std::string art =
             std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
@@ -96,20 +113,12 @@ TEST_F(BoardTest, EveryCellDrawsItsArtAndNoPlaceholder) {
     }
 }
 
-TEST_F(BoardTest, BoardWithEveryKindAndTheChainLooksIsCaptured) {
+TEST_F(BoardArtTest, BoardWithEveryKindAndTheChainLooksIsCaptured) {
     std::string error;
     auto renderer = engine::SdlRenderer::CreateOffscreen(720, 1280, 720, 1280, &error);
     ASSERT_TRUE(renderer) << error;
     engine::FrameDrawer::Attach(renderer.get());
-    LoadGame();
-    Paint(kAllKinds);
-    Step(30);
-    // A finished chain leaves its combo jewel with the countdown ring; a new chain is being drawn.
-    Draw({{0, 5}, {1, 5}, {2, 5}}, 20);
-    Press({4, 5});
-    MoveTo({5, 5});
-    MoveTo({5, 4});
-    Step(5);
+    ShowEveryKindAndTheChainLooks();
     const std::filesystem::path dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "game";
     std::filesystem::create_directories(dir);
     engine::FrameDrawer::CaptureNextFrame((dir / "prototype2-kinds.png").string());

@@ -77,14 +77,19 @@ TEST_F(DemoScreenshotTest, FrameHasTheScreenSize) {
 }
 
 TEST_F(DemoScreenshotTest, SpritesButtonToggleSliderAndListFillTheirRects) {
+    // The art's rounded corners and margins leave part of each rect to the backdrop (and the
+    // slider's pale groove is close to it): frames fill most of theirs, the heart-shaped first
+    // jewel about half.
     struct Case {
         const char* name;
         Rect rect;
+        double least;
     };
-    for (const Case& c : {Case{"button", DemoScene::kButton}, Case{"toggle", DemoScene::kToggle},
-                          Case{"slider", DemoScene::kSlider}, Case{"scroll view", Rect{70, 910, 170, 170}},
-                          Case{"first sprite", Rect{72, 232, 96, 96}}}) {
-        EXPECT_GT(Coverage(c.rect), 0.9) << c.name;
+    for (const Case& c :
+         {Case{"button", DemoScene::kButton, 0.75}, Case{"toggle", DemoScene::kToggle, 0.7},
+          Case{"slider", DemoScene::kSlider, 0.6}, Case{"scroll view", Rect{70, 910, 170, 170}, 0.8},
+          Case{"first sprite", Rect{72, 232, 96, 96}, 0.4}}) {
+        EXPECT_GT(Coverage(c.rect), c.least) << c.name;
     }
     // Outside the scroll view's clip nothing of its later tiles shows.
     EXPECT_LT(Coverage(Rect{0, 900, 55, 200}), 0.01);
