@@ -58,6 +58,15 @@ class NetworkManagerTest : public testing::TransportTest {
     NetworkManager* manager = nullptr;
 };
 
+TEST_F(NetworkManagerTest, ShippedConfigurationWaitsTwentySecondsForAConnection) {
+    engine::Config::Instance().Clear();
+    ASSERT_TRUE(engine::Config::Instance().LoadFile(std::string(HEXFEAST_SOURCE_DIR) +
+                                                    "/assets/config/default.json"));
+    engine::Config::Instance().Set("cipher.key", TestKey);
+    engine::Config::Instance().Set("cipher.iv", TestIv);
+    EXPECT_DOUBLE_EQ(Send(std::make_shared<actPlayerRegisterRequest>()).options.connectTimeoutSeconds, 20.0);
+}
+
 TEST_F(NetworkManagerTest, PostsTheEncryptedBodyToTheActionAddress) {
     engine::Config::Instance().Set("server.baseUrl", "https://game.example.com");
     engine::HttpRequest& empty = Send(std::make_shared<actPlayerRegisterRequest>());
