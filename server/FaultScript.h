@@ -19,8 +19,8 @@ class FaultScript {
     std::optional<ServerFault> Take(const std::string& path);
 
   private:
-    std::mutex mutex;
-    std::map<std::string, std::deque<ServerFault>> faults;
+    std::mutex mutex_;
+    std::map<std::string, std::deque<ServerFault>> faults_;
 };
 
 }  // namespace hexfeast::server

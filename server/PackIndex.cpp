@@ -48,14 +48,14 @@ PackIndex PackIndex::Load(const std::filesystem::path& platformFolder, std::stri
     if (j.contains("content")) {
         auto pack = ReadPack(j["content"]);
         if (!pack) return fail("bad \"content\" entry");
-        index.content = *pack;
+        index.content_ = *pack;
     }
     if (j.contains("lang")) {
         if (!j["lang"].is_object()) return fail("\"lang\" is not an object");
         for (const auto& [lang, value] : j["lang"].items()) {
             auto pack = ReadPack(value);
             if (!pack) return fail("bad \"lang\" entry " + lang);
-            index.languages[lang] = *pack;
+            index.languages_[lang] = *pack;
         }
     }
     return index;
@@ -63,16 +63,16 @@ PackIndex PackIndex::Load(const std::filesystem::path& platformFolder, std::stri
 
 const PackIndex::Pack& PackIndex::Language(const std::string& lang) const {
     static const Pack none;
-    auto it = languages.find(lang);
-    return it == languages.end() ? none : it->second;
+    auto it = languages_.find(lang);
+    return it == languages_.end() ? none : it->second;
 }
 
 bool PackIndex::Lists(const std::string& file) const {
     auto in = [&](const Pack& pack) {
         return std::find(pack.files.begin(), pack.files.end(), file) != pack.files.end();
     };
-    return in(content) || std::any_of(languages.begin(), languages.end(),
-                                      [&](const auto& entry) { return in(entry.second); });
+    return in(content_) || std::any_of(languages_.begin(), languages_.end(),
+                                       [&](const auto& entry) { return in(entry.second); });
 }
 
 }  // namespace hexfeast::server

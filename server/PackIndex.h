@@ -23,14 +23,14 @@ class PackIndex {
     // A missing or unreadable index gives an empty one; the error text, if any, goes to error.
     static PackIndex Load(const std::filesystem::path& platformFolder, std::string* error = nullptr);
 
-    const Pack& Content() const { return content; }
+    const Pack& Content() const { return content_; }
     const Pack& Language(const std::string& lang) const;
     // Whether a pack names this file; only such files are served.
     bool Lists(const std::string& file) const;
 
   private:
-    Pack content;
-    std::map<std::string, Pack> languages;
+    Pack content_;
+    std::map<std::string, Pack> languages_;
 };
 
 }  // namespace hexfeast::server
