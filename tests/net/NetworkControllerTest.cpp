@@ -337,7 +337,9 @@ TEST_F(SessionTest, PaymentReceiptNamesItsStore) {
         EXPECT_EQ(body["receipt_data"], c.data) << c.receipt;
         EXPECT_EQ(body["receipt_token"], "tok");
         EXPECT_EQ(body.contains("signature"), c.signature != nullptr) << c.receipt;
-        if (c.signature) EXPECT_EQ(body["signature"], c.signature);
+        if (c.signature) {
+            EXPECT_EQ(body["signature"], c.signature);
+        }
     }
 }
 
@@ -434,7 +436,9 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
         return popup != nullptr;
     }));
     Settle();
-    if (c.content) EXPECT_EQ(Content(popup), c.content);
+    if (c.content) {
+        EXPECT_EQ(Content(popup), c.content);
+    }
     EXPECT_FALSE(Completed());
     EXPECT_EQ(PopupManager::Instance()->GetToppestPopup(), popup);
     size_t open = 0;
@@ -444,7 +448,9 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
         EXPECT_EQ(retry->HasYes(), c.way == WayOn::Yes);
         EXPECT_EQ(retry->requests.size(), c.requestsHeld);
     }
-    if (c.way == WayOn::Confirm) EXPECT_EQ(Count(NetworkController::NOTIFICATION_LOGIN_FAIL), 1u);
+    if (c.way == WayOn::Confirm) {
+        EXPECT_EQ(Count(NetworkController::NOTIFICATION_LOGIN_FAIL), 1u);
+    }
 
     switch (c.way) {
         case WayOn::Yes:
