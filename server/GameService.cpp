@@ -16,8 +16,8 @@ constexpr const char* PlayerColumns =
 }  // namespace
 
 GameService::GameService(const std::string& databasePath, GameServiceOptions opts, Role r)
-    : role(r), db(databasePath, r == Role::Reader), options(std::move(opts)) {
-    if (role == Role::Writer) {
+    : role_(r), db_(databasePath, r == Role::Reader), options_(std::move(opts)) {
+    if (role_ == Role::Writer) {
         CreateSchema();
         SeedCatalogue();
     }
@@ -37,20 +37,20 @@ ActionReply GameService::Handle(const std::string& path, const Json& body) {
     auto rollback = [&] {
         if (!open) return;
         try {
-            db.Run("ROLLBACK");
+            db_.Run("ROLLBACK");
         } catch (const std::exception&) {
         }
     };
     try {
         // A reader's transaction reads one snapshot and takes no write lock.
-        db.Run(role == Role::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
+        db_.Run(role_ == Role::Reader ? "BEGIN" : "BEGIN IMMEDIATE");
         open = true;
         reply.data = (this->*(action->handler))(body);
-        db.Run("COMMIT");
+        db_.Run("COMMIT");
     } catch (const SqliteError& e) {
         rollback();
         reply.data = Json::object();
-        if (role == Role::Reader && e.code == SQLITE_READONLY) {
+        if (role_ == Role::Reader && e.code == SQLITE_READONLY) {
             reply.needsWriter = true;
         } else {
             reply.status = static_cast<std::int64_t>(ServerStatus::InternalError);
@@ -84,7 +84,7 @@ std::int64_t GameService::QtyToLevel(std::int64_t qty) {
 }
 
 TimePoint GameService::Now() const {
-    return options.clock ? options.clock() : std::chrono::system_clock::now();
+    return options_.clock ? options_.clock() : std::chrono::system_clock::now();
 }
 
 std::string GameService::RandomId() {
@@ -140,12 +140,12 @@ std::optional<GameService::Player> GameService::LoadPlayer(std::string_view colu
     // `column` is one of this service's fixed column names, never outside input.
     const std::string sql =
         std::string("SELECT ") + PlayerColumns + " FROM player WHERE " + std::string(column) + " = ?";
-    auto st = db.Prepare(sql, value);
+    auto st = db_.Prepare(sql, value);
     return ReadPlayer(st);
 }
 
 std::optional<GameService::Player> GameService::LoadPlayerById(std::int64_t id) {
-    auto st = db.Prepare(std::string("SELECT ") + PlayerColumns + " FROM player WHERE id = ?", id);
+    auto st = db_.Prepare(std::string("SELECT ") + PlayerColumns + " FROM player WHERE id = ?", id);
     return ReadPlayer(st);
 }
 
@@ -176,7 +176,7 @@ std::optional<GameService::Player> GameService::ReadPlayer(SqliteStatement& st) 
 }
 
 void GameService::SavePlayer(const Player& p) {
-    db.Run(
+    db_.Run(
         "UPDATE player SET level = ?, exp = ?, gold = ?, gem = ?, heart = ?, unlimited_heart = ?, usage_date "
         "= ?, "
         "lifetime_highscore = ?, weekly_highscore = ?, week_key = ?, facebook_id = ?, nickname = ?, "
@@ -238,20 +238,20 @@ GameService::Json GameService::PlayerJson(const Player& p) {
 
 GameService::Json GameService::DessertProfileJson(const std::string& dessertId) {
     Json mascots = Json::array();
-    auto st = db.Prepare("SELECT hidden_mascot, hidden_qty FROM dessert WHERE id = ?", dessertId);
+    auto st = db_.Prepare("SELECT hidden_mascot, hidden_qty FROM dessert WHERE id = ?", dessertId);
     if (st.Step() && !st.IsNull(0)) mascots.push_back({{"mascot_id", st.Text(0)}, {"qty", st.Int(1)}});
     return {{"dessert_id", dessertId}, {"mascot", mascots}};
 }
 
 std::int64_t GameService::InventoryQty(std::int64_t playerId, std::int64_t kind, const std::string& item) {
-    auto st = db.Prepare("SELECT qty FROM inventory WHERE player_id = ? AND kind = ? AND item_id = ?",
-                         playerId, kind, item);
+    auto st = db_.Prepare("SELECT qty FROM inventory WHERE player_id = ? AND kind = ? AND item_id = ?",
+                          playerId, kind, item);
     return st.Step() ? st.Int(0) : 0;
 }
 
 void GameService::AddInventory(std::int64_t playerId, std::int64_t kind, const std::string& item,
                                std::int64_t qty) {
-    db.Run(
+    db_.Run(
         "INSERT INTO inventory (player_id, kind, item_id, qty) VALUES (?, ?, ?, ?) "
         "ON CONFLICT (player_id, kind, item_id) DO UPDATE SET qty = qty + excluded.qty",
         playerId, kind, item, qty);
@@ -259,7 +259,7 @@ void GameService::AddInventory(std::int64_t playerId, std::int64_t kind, const s
 }
 
 void GameService::Discover(std::int64_t playerId, std::int64_t kind, const std::string& item) {
-    db.Run("INSERT OR IGNORE INTO album (player_id, kind, item_id) VALUES (?, ?, ?)", playerId, kind, item);
+    db_.Run("INSERT OR IGNORE INTO album (player_id, kind, item_id) VALUES (?, ?, ?)", playerId, kind, item);
 }
 
 void GameService::Credit(Player& p, const Resource& r) {
@@ -312,7 +312,7 @@ void GameService::Spend(Player& p, std::int64_t type, std::int64_t qty) {
 
 void GameService::AddInboxReward(std::int64_t playerId, const Resource& r, const std::string& description,
                                  std::chrono::hours lifetime) {
-    db.Run(
+    db_.Run(
         "INSERT INTO reward (reward_id, player_id, res_type, res_id, res_qty, description, expiry_date, "
         "accepted) "
         "VALUES (?, ?, ?, ?, ?, ?, ?, 0)",
@@ -323,7 +323,7 @@ std::vector<GameService::Event> GameService::ActiveEvents() {
     std::vector<Event> events;
     const std::string now = NowText();
     // Date texts of one fixed form compare like the times they name.
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT event_id, name, effect_type, amplitude, start_date, end_date, entitle FROM event "
         "WHERE start_date <= ? AND end_date > ? ORDER BY sort",
         now, now);

@@ -48,7 +48,7 @@ class GameService {
     GameService(const std::string& databasePath, GameServiceOptions options, Role role = Role::Writer);
 
     // The pack host address announced to clients, ending in "/" (the client appends "AssetBundle/").
-    void SetAssetHost(std::string host) { assetHost = std::move(host); }
+    void SetAssetHost(std::string host) { assetHost_ = std::move(host); }
 
     ActionReply Handle(const std::string& path, const nlohmann::ordered_json& body);
 
@@ -213,10 +213,10 @@ class GameService {
     std::vector<Player> FriendsOf(Player& self, const Json& facebookIds);
     void GiveHeart(const Player& p, std::int64_t friendId, bool skipGivenToday);
 
-    Role role;
-    SqliteDatabase db;
-    GameServiceOptions options;
-    std::string assetHost;
+    Role role_;
+    SqliteDatabase db_;
+    GameServiceOptions options_;
+    std::string assetHost_;
 };
 
 // Thrown inside the service only; Handle turns it into the reply's status and exception.

@@ -19,14 +19,14 @@ std::int64_t BuildNumber(const std::string& text) {
 GameService::Json GameService::AppVerify(const Json& body) {
     const std::int64_t clientBuild = BuildNumber(Field::RequiredText(body, "app_build"));
     Field::RequiredInt(body, "platform");
-    const auto& pack = options.packs.Content();
-    return {{"latest_app_version", options.appVersion},
+    const auto& pack = options_.packs.Content();
+    return {{"latest_app_version", options_.appVersion},
             {"is_optional_update", false},
             {"is_force_update", false},
-            {"download_link", options.downloadLink},
+            {"download_link", options_.downloadLink},
             {"latest_app_build", std::to_string(pack.build)},
             {"is_lack_asset", clientBuild < pack.build},
-            {"asset_host", assetHost},
+            {"asset_host", assetHost_},
             {"asset_link", pack.files}};
 }
 
@@ -34,10 +34,10 @@ GameService::Json GameService::LatestLangBuild(const Json& body) {
     const std::string lang = Field::RequiredText(body, "lang_code");
     const std::string saved = Field::RequiredText(body, "lang_build");
     const std::int64_t clientBuild = saved == "init" ? 0 : BuildNumber(saved);
-    const auto& pack = options.packs.Language(lang);
+    const auto& pack = options_.packs.Language(lang);
     return {{"latest_lang_build", std::to_string(pack.build)},
             {"is_lack_asset", clientBuild < pack.build},
-            {"asset_host", assetHost},
+            {"asset_host", assetHost_},
             {"asset_link", pack.files}};
 }
 
@@ -48,11 +48,11 @@ GameService::Json GameService::ServerStatusQuery(const Json&) {
 
 GameService::Json GameService::PlayerRegister(const Json&) {
     const std::string refreshId = RandomId();
-    db.Run(
+    db_.Run(
         "INSERT INTO player (refresh_id, level, exp, gold, gem, heart, week_key) VALUES (?, 1, 0, 2000, 20, "
         "?, ?)",
         refreshId, MaxHearts, DateText::WeekKey(Now()));
-    const std::int64_t id = db.LastInsertId();
+    const std::int64_t id = db_.LastInsertId();
     // A starter dessert to eat in the tutorial, and a welcome in the inbox.
     AddInventory(id, Wire(ResourceType::Dessert), "dessert_1", 1);
     AddInboxReward(id, {2, std::nullopt, 10}, "reward_welcome", std::chrono::hours(24 * 7));
@@ -70,7 +70,7 @@ GameService::Json GameService::PlayerLogin(const Json& body) {
     if (!p) throw ActionError{ServerStatus::UnknownRefreshId, "unknown refresh id"};
     // One session per player: a new login ends the previous token.
     const std::string token = RandomId();
-    db.Run("UPDATE player SET access_token = ?, language = ? WHERE id = ?", token, language, p->id);
+    db_.Run("UPDATE player SET access_token = ?, language = ? WHERE id = ?", token, language, p->id);
     return {{"access_token", token}};
 }
 
@@ -84,7 +84,7 @@ GameService::Json GameService::PlayerProfile(const Json& body) {
 GameService::Json GameService::PlayerInventory(const Json& body) {
     const Player p = Authenticate(body);
     Json desserts = Json::array(), mascots = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT kind, item_id, qty FROM inventory WHERE player_id = ? AND qty > 0 ORDER BY kind, item_id",
         p.id);
     while (st.Step()) {
@@ -104,7 +104,7 @@ GameService::Json GameService::PlayerDictionary(const Json& body) {
         const std::string sql = std::string("SELECT t.id, a.item_id IS NOT NULL FROM ") + table +
                                 " t LEFT JOIN album a ON a.player_id = ? AND a.kind = ? AND a.item_id = t.id "
                                 "ORDER BY t.rowid";
-        auto st = db.Prepare(sql, p.id, kind);
+        auto st = db_.Prepare(sql, p.id, kind);
         while (st.Step()) out.push_back({{key, st.Text(0)}, {"discover", st.Bool(1)}});
         return out;
     };
@@ -115,7 +115,7 @@ GameService::Json GameService::PlayerDictionary(const Json& body) {
 GameService::Json GameService::EventList(const Json& body) {
     Authenticate(body);
     Json events = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT name, event_id, amplitude, start_date, end_date, effect_type, entitle FROM event ORDER BY "
         "sort");
     while (st.Step()) {
@@ -148,8 +148,8 @@ GameService::Json GameService::StickerNotice(const Json& body) {
     const std::int64_t type = Field::RequiredInt(body, "sticker_type");
     Field::RequiredText(body, "language_code");
     Json notice = {{"sticker_type", type}};
-    notice["link_address"] = options.stickerLink.empty() ? Json(nullptr) : Json(options.stickerLink);
-    notice["enable"] = !options.stickerLink.empty();
+    notice["link_address"] = options_.stickerLink.empty() ? Json(nullptr) : Json(options_.stickerLink);
+    notice["enable"] = !options_.stickerLink.empty();
     return {{"sticker_notice", notice}};
 }
 

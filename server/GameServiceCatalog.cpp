@@ -5,7 +5,7 @@
 namespace hexfeast::server {
 
 void GameService::CreateSchema() {
-    db.Exec(R"sql(
+    db_.Exec(R"sql(
 CREATE TABLE IF NOT EXISTS meta (key TEXT PRIMARY KEY, value TEXT NOT NULL);
 CREATE TABLE IF NOT EXISTS player (
   id INTEGER PRIMARY KEY AUTOINCREMENT,
@@ -82,14 +82,14 @@ CREATE TABLE IF NOT EXISTS achievement (
 
 void GameService::SeedCatalogue() {
     {
-        auto st = db.Prepare("SELECT value FROM meta WHERE key = 'seeded'");
+        auto st = db_.Prepare("SELECT value FROM meta WHERE key = 'seeded'");
         if (st.Step()) return;
     }
     using namespace std::chrono;
     const TimePoint now = Now();
     const std::string opened = DateText::Format(floor<days>(now) - days{1});
     const std::string closes = DateText::Format(floor<days>(now) + days{365});
-    db.Exec("BEGIN");
+    db_.Exec("BEGIN");
 
     // Skill types: 0 extra seconds, 1 score per cent, 2 coins per cent, 3 a further factor.
     const struct {
@@ -104,43 +104,44 @@ void GameService::SeedCatalogue() {
     };
     int sort = 0;
     for (const auto& m : mascots)
-        db.Run("INSERT INTO mascot VALUES (?, ?, ?, ?)", m.id, m.skill, m.amplitude, ++sort);
+        db_.Run("INSERT INTO mascot VALUES (?, ?, ?, ?)", m.id, m.skill, m.amplitude, ++sort);
 
     // Every dessert but each fourth hides copies of one mascot.
-    db.Run("INSERT INTO gacha_pool VALUES ('gacha_general', 'General', 1)");
+    db_.Run("INSERT INTO gacha_pool VALUES ('gacha_general', 'General', 1)");
     for (int n = 1; n <= 12; ++n) {
         const std::string id = "dessert_" + std::to_string(n);
         std::optional<std::string> hidden;
         if (n % 4 != 0) hidden = "mascot_" + std::to_string((n - 1) % 4 + 1);
-        db.Run("INSERT INTO dessert VALUES (?, ?, ?, ?)", id, n, hidden, hidden ? 1 + n % 3 : 0);
+        db_.Run("INSERT INTO dessert VALUES (?, ?, ?, ?)", id, n, hidden, hidden ? 1 + n % 3 : 0);
         const int weight = n <= 4 ? 20 : 5;
-        db.Run("INSERT INTO gacha_unit VALUES ('gacha_general', ?, 4, ?, 1, ?, ?)",
-               n <= 4 ? "common" : "rare", id, weight, n);
+        db_.Run("INSERT INTO gacha_unit VALUES ('gacha_general', ?, 4, ?, 1, ?, ?)",
+                n <= 4 ? "common" : "rare", id, weight, n);
     }
-    db.Run("INSERT INTO gacha_combo VALUES ('combo_coin_1', 'gacha_general', 'One draw', 1, 1, 1000, 1)");
-    db.Run("INSERT INTO gacha_combo VALUES ('combo_gem_1', 'gacha_general', 'One draw', 1, 2, 5, 2)");
-    db.Run("INSERT INTO gacha_combo VALUES ('combo_gem_10', 'gacha_general', 'Ten draws', 10, 2, 45, 3)");
+    db_.Run("INSERT INTO gacha_combo VALUES ('combo_coin_1', 'gacha_general', 'One draw', 1, 1, 1000, 1)");
+    db_.Run("INSERT INTO gacha_combo VALUES ('combo_gem_1', 'gacha_general', 'One draw', 1, 2, 5, 2)");
+    db_.Run("INSERT INTO gacha_combo VALUES ('combo_gem_10', 'gacha_general', 'Ten draws', 10, 2, 45, 3)");
 
-    db.Run("INSERT INTO game_product VALUES ('shop_heart_5', 'Five hearts', 0, 2, 5, 0, NULL, 5, 0, ?, ?, 1)",
-           opened, closes);
-    db.Run(
+    db_.Run(
+        "INSERT INTO game_product VALUES ('shop_heart_5', 'Five hearts', 0, 2, 5, 0, NULL, 5, 0, ?, ?, 1)",
+        opened, closes);
+    db_.Run(
         "INSERT INTO game_product VALUES ('shop_coin_1000', 'Coin pouch', 0, 2, 10, 1, NULL, 1000, 100, ?, "
         "?, 2)",
         opened, closes);
-    db.Run(
+    db_.Run(
         "INSERT INTO game_product VALUES ('shop_coin_5000', 'Coin chest', 0, 2, 45, 1, NULL, 5000, 750, ?, "
         "?, 3)",
         opened, closes);
-    db.Run(
+    db_.Run(
         "INSERT INTO game_product VALUES ('shop_mascot_1', 'Mascot friend', 0, 1, 3000, 3, 'mascot_1', 1, 0, "
         "?, ?, "
         "4)",
         opened, closes);
-    db.Run(
+    db_.Run(
         "INSERT INTO iap_product VALUES ('iap_gem_60', 'Gem handful', 'hexfeast.gem.60', 2, NULL, 60, 0, ?, "
         "?, 1)",
         opened, closes);
-    db.Run(
+    db_.Run(
         "INSERT INTO iap_product VALUES ('iap_gem_330', 'Gem bag', 'hexfeast.gem.330', 2, NULL, 300, 30, ?, "
         "?, 2)",
         opened, closes);
@@ -161,8 +162,8 @@ void GameService::SeedCatalogue() {
     };
     sort = 0;
     for (const auto& e : events) {
-        db.Run("INSERT INTO event VALUES (?, ?, ?, ?, ?, ?, 1, ?)", e.id, e.name, Wire(e.effect), e.amplitude,
-               opened, closes, ++sort);
+        db_.Run("INSERT INTO event VALUES (?, ?, ?, ?, ?, ?, 1, ?)", e.id, e.name, Wire(e.effect),
+                e.amplitude, opened, closes, ++sort);
     }
 
     // Objective types: 1 games played, 2 draws, 3 desserts eaten, 4 level, 5 lifetime high score.
@@ -183,12 +184,12 @@ void GameService::SeedCatalogue() {
     };
     sort = 0;
     for (const auto& a : achievements) {
-        db.Run("INSERT INTO achievement VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", a.id, a.objective, a.require,
-               Wire(a.resType), a.resId ? std::optional<std::string>(a.resId) : std::nullopt, a.qty, opened,
-               closes, ++sort);
+        db_.Run("INSERT INTO achievement VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", a.id, a.objective, a.require,
+                Wire(a.resType), a.resId ? std::optional<std::string>(a.resId) : std::nullopt, a.qty, opened,
+                closes, ++sort);
     }
-    db.Run("INSERT INTO meta VALUES ('seeded', ?)", DateText::Format(now));
-    db.Exec("COMMIT");
+    db_.Run("INSERT INTO meta VALUES ('seeded', ?)", DateText::Format(now));
+    db_.Exec("COMMIT");
 }
 
 }  // namespace hexfeast::server

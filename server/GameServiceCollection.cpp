@@ -18,11 +18,11 @@ GameService::Json GameService::GachaPool(const Json& body) {
     const std::int64_t coinOff = EventAmplitude(EffectType::GACHA_DISCOUNT_GOLD);
     const std::int64_t gemOff = EventAmplitude(EffectType::GACHA_DISCOUNT_GEM);
     Json pools = Json::array();
-    auto st = db.Prepare("SELECT pool_id, name FROM gacha_pool ORDER BY sort");
+    auto st = db_.Prepare("SELECT pool_id, name FROM gacha_pool ORDER BY sort");
     while (st.Step()) {
         const std::string poolId = st.Text(0);
         Json combos = Json::array();
-        auto cs = db.Prepare(
+        auto cs = db_.Prepare(
             "SELECT combo_id, name, draw, res_type, res_qty FROM gacha_combo WHERE pool_id = ? ORDER BY sort",
             poolId);
         while (cs.Step()) {
@@ -38,7 +38,7 @@ GameService::Json GameService::GachaPool(const Json& body) {
                                                                                                  : 0)}});
         }
         Json groups = Json::array();
-        auto gs = db.Prepare(
+        auto gs = db_.Prepare(
             "SELECT group_name, res_type, res_id, res_qty FROM gacha_unit WHERE pool_id = ? ORDER BY "
             "group_name DESC, "
             "sort",
@@ -63,8 +63,9 @@ GameService::Json GameService::GachaDraw(const Json& body) {
     const std::string poolId = Field::RequiredText(body, "pool_id");
     const std::string comboId = Field::RequiredText(body, "combo_id");
     const std::int64_t sentDiscount = Field::RequiredInt(body, "event_discount");
-    auto cs = db.Prepare("SELECT draw, res_type, res_qty FROM gacha_combo WHERE combo_id = ? AND pool_id = ?",
-                         comboId, poolId);
+    auto cs =
+        db_.Prepare("SELECT draw, res_type, res_qty FROM gacha_combo WHERE combo_id = ? AND pool_id = ?",
+                    comboId, poolId);
     if (!cs.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown pool or combo"};
     const std::int64_t draws = cs.Int(0), type = cs.Int(1), listPrice = cs.Int(2);
     const std::int64_t discount =
@@ -82,7 +83,7 @@ GameService::Json GameService::GachaDraw(const Json& body) {
     };
     std::vector<Unit> units;
     std::int64_t total = 0;
-    auto us = db.Prepare(
+    auto us = db_.Prepare(
         "SELECT res_type, res_id, res_qty, weight FROM gacha_unit WHERE pool_id = ? ORDER BY sort", poolId);
     while (us.Step()) {
         units.push_back({{us.Int(0), us.OptionalText(1), us.Int(2)}, us.Int(3)});
@@ -113,7 +114,7 @@ GameService::Json GameService::DessertEnjoyStart(const Json& body) {
     Player p = Authenticate(body);
     const std::string dessertId = Field::RequiredText(body, "dessert_id");
     {
-        auto st = db.Prepare("SELECT 1 FROM dessert WHERE id = ?", dessertId);
+        auto st = db_.Prepare("SELECT 1 FROM dessert WHERE id = ?", dessertId);
         if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown dessert " + dessertId};
     }
     // Starting the same dessert again (after a lost reply) is not charged twice.
@@ -134,7 +135,7 @@ GameService::Json GameService::DessertEnjoyFinish(const Json& body) {
     const auto mascotId = Field::OptionalText(list[0], "res_id");
     const std::int64_t qty = Field::RequiredInt(list[0], "res_qty");
     if (!p.enjoyDessert) throw ActionError{ServerStatus::NoDessertInProgress, "no dessert is being eaten"};
-    auto st = db.Prepare("SELECT hidden_mascot, hidden_qty FROM dessert WHERE id = ?", *p.enjoyDessert);
+    auto st = db_.Prepare("SELECT hidden_mascot, hidden_qty FROM dessert WHERE id = ?", *p.enjoyDessert);
     const bool hides = st.Step() && !st.IsNull(0);
     if (hides) {
         if (mascotId != st.Text(0) || qty < 0 || qty > st.Int(1)) {

@@ -29,7 +29,7 @@ std::int64_t LevelCoinAmplitude(std::int64_t level) {
 GameService::Json GameService::MainGameMascot(const Json& body) {
     Authenticate(body);
     Json mascots = Json::array();
-    auto st = db.Prepare("SELECT id, amplitude FROM mascot ORDER BY sort");
+    auto st = db_.Prepare("SELECT id, amplitude FROM mascot ORDER BY sort");
     while (st.Step()) {
         Json skill = Json::array();
         skill.push_back({{"amplitude", Json::parse(st.Text(1))}});
@@ -50,7 +50,7 @@ GameService::Json GameService::GameStart(const Json& body) {
         const std::string id = Field::RequiredText(m, "res_id");
         const std::int64_t qty = Field::RequiredInt(m, "res_qty");
         const std::int64_t level = QtyToLevel(qty);
-        auto st = db.Prepare("SELECT skill_type, amplitude FROM mascot WHERE id = ?", id);
+        auto st = db_.Prepare("SELECT skill_type, amplitude FROM mascot WHERE id = ?", id);
         if (!st.Step() || qty < 1 || level == 0)
             throw ActionError{ServerStatus::UnknownItem, "unknown mascot " + id};
         if (InventoryQty(p.id, Wire(ResourceType::Mascot), id) < qty)
@@ -123,8 +123,8 @@ GameService::Json GameService::GameFinish(const Json& body) {
                    {"highscore", bests.lifetime},
                    {"weekly_highscore", bests.weekly},
                    {"event_reward", eventReward}};
-    db.Run("INSERT INTO game_result (result_id, player_id, result, base_gold) VALUES (?, ?, ?, ?)", resultId,
-           p.id, result.dump(), gold);
+    db_.Run("INSERT INTO game_result (result_id, player_id, result, base_gold) VALUES (?, ?, ?, ?)", resultId,
+            p.id, result.dump(), gold);
     SavePlayer(p);
     return {{"game_result", result}};
 }
@@ -207,8 +207,8 @@ GameService::Json GameService::GamePostFinish(const Json& body) {
     const std::string recordId = Field::RequiredText(body, "record_id");
     const std::int64_t videoCombo = Field::RequiredInt(body, "video_combo");
     auto st =
-        db.Prepare("SELECT result, base_gold, raised FROM game_result WHERE result_id = ? AND player_id = ?",
-                   recordId, p.id);
+        db_.Prepare("SELECT result, base_gold, raised FROM game_result WHERE result_id = ? AND player_id = ?",
+                    recordId, p.id);
     if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown game result"};
     if (st.Bool(2)) throw ActionError{ServerStatus::AlreadyRaised, "this result was raised already"};
     if (videoCombo < 1) throw ActionError{ServerStatus::InvalidGameResult, "no video bonus"};
@@ -220,7 +220,7 @@ GameService::Json GameService::GamePostFinish(const Json& body) {
     result["gold_bonus"].push_back(
         Bonus("video_bonus", BonusFromVideo, Wire(EffectType::BONUS_GOLD), amplitude, add));
     p.gold = Sum(p.gold, add);
-    db.Run("UPDATE game_result SET raised = 1, result = ? WHERE result_id = ?", result.dump(), recordId);
+    db_.Run("UPDATE game_result SET raised = 1, result = ? WHERE result_id = ?", result.dump(), recordId);
     SavePlayer(p);
 
     Json raised = Json::object();

@@ -6,7 +6,7 @@ namespace hexfeast::server {
 GameService::Json GameService::RewardInbox(const Json& body) {
     const Player p = Authenticate(body);
     Json rewards = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT reward_id, res_type, res_id, res_qty, description, expiry_date FROM reward "
         "WHERE player_id = ? AND accepted = 0 AND expiry_date > ? ORDER BY expiry_date, rowid",
         p.id, NowText());
@@ -21,7 +21,7 @@ GameService::Json GameService::RewardInbox(const Json& body) {
 
 std::optional<GameService::Resource> GameService::AcceptReward(Player& p, const std::string& rewardId,
                                                                bool allowTicket) {
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT res_type, res_id, res_qty FROM reward WHERE reward_id = ? AND player_id = ? AND accepted = 0 "
         "AND "
         "expiry_date > ?",
@@ -29,7 +29,7 @@ std::optional<GameService::Resource> GameService::AcceptReward(Player& p, const 
     if (!st.Step()) return std::nullopt;
     const Resource r{st.Int(0), st.OptionalText(1), st.Int(2)};
     if (r.type == Wire(ResourceType::Event_Ticket) && !allowTicket) return std::nullopt;
-    db.Run("UPDATE reward SET accepted = 1 WHERE reward_id = ?", rewardId);
+    db_.Run("UPDATE reward SET accepted = 1 WHERE reward_id = ?", rewardId);
     Credit(p, r);
     return r;
 }
@@ -76,7 +76,7 @@ std::int64_t GameService::AchievementProgress(const Player& p, std::int64_t obje
 GameService::Json GameService::PlayerAchievement(const Json& body) {
     const Player p = Authenticate(body);
     Json list = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT a.achievement_id, a.objective_type, a.require_qty, a.res_type, a.res_id, a.res_qty, "
         "a.start_date, "
         "a.end_date, s.complete_date, coalesce(s.accepted, 0) FROM achievement a LEFT JOIN achievement_state "
@@ -91,7 +91,7 @@ GameService::Json GameService::PlayerAchievement(const Json& body) {
         std::optional<std::string> completeDate = st.OptionalText(8);
         if (complete && !completeDate) {
             completeDate = NowText();
-            db.Run(
+            db_.Run(
                 "INSERT INTO achievement_state (player_id, achievement_id, complete_date) VALUES (?, ?, ?) "
                 "ON CONFLICT (player_id, achievement_id) DO UPDATE SET complete_date = "
                 "excluded.complete_date",
@@ -121,7 +121,7 @@ GameService::Json GameService::AcceptAchievementReward(const Json& body) {
         throw ActionError{ServerStatus::UnknownItem, "unknown achievement progress"};
     }
     const std::string id = progressId.substr(0, at);
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT a.objective_type, a.require_qty, a.res_type, a.res_id, a.res_qty, coalesce(s.accepted, 0) "
         "FROM achievement a LEFT JOIN achievement_state s ON s.player_id = ? AND s.achievement_id = "
         "a.achievement_id "
@@ -134,7 +134,7 @@ GameService::Json GameService::AcceptAchievementReward(const Json& body) {
     }
     const Resource r{st.Int(2), st.OptionalText(3), st.Int(4)};
     const std::string now = NowText();
-    db.Run(
+    db_.Run(
         "INSERT INTO achievement_state (player_id, achievement_id, complete_date, accepted) VALUES (?, ?, ?, "
         "1) "
         "ON CONFLICT (player_id, achievement_id) DO UPDATE SET accepted = 1",

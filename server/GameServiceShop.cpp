@@ -18,7 +18,7 @@ GameService::Json GameService::GameProductList(const Json& body) {
     Authenticate(body);
     const std::int64_t type = Field::RequiredInt(body, "product_type");
     Json products = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT product_id, name, cost_type, cost_qty, content_type, content_id, content_qty, start_date, "
         "end_date, "
         "bonus FROM game_product WHERE product_type = ? ORDER BY sort",
@@ -42,7 +42,7 @@ GameService::Json GameService::ProductPurchase(const Json& body) {
     const std::string productId = Field::RequiredText(body, "product_id");
     const std::int64_t eventBonus = Field::RequiredInt(body, "event_bonus");
     const std::string now = NowText();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT cost_type, cost_qty, content_type, content_id, content_qty, bonus FROM game_product "
         "WHERE product_id = ? AND start_date <= ? AND end_date > ?",
         productId, now, now);
@@ -58,7 +58,7 @@ GameService::Json GameService::ProductPurchase(const Json& body) {
 GameService::Json GameService::IapProductList(const Json& body) {
     Authenticate(body);
     Json products = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT res_type, res_id, res_qty, product_id, name, sku_id, start_date, end_date, bonus FROM "
         "iap_product "
         "ORDER BY sort");
@@ -84,13 +84,13 @@ GameService::Json GameService::IapProductPurchase(const Json& body) {
     const Player p = Authenticate(body);
     const std::string productId = Field::RequiredText(body, "product_id");
     const std::int64_t eventBonus = Field::RequiredInt(body, "event_bonus");
-    auto st = db.Prepare("SELECT res_type, res_qty FROM iap_product WHERE product_id = ?", productId);
+    auto st = db_.Prepare("SELECT res_type, res_qty FROM iap_product WHERE product_id = ?", productId);
     if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown product"};
     if (eventBonus != IapEventBonus(st.Int(0), st.Int(1))) {
         throw ActionError{ServerStatus::PriceChanged, "the product has changed"};
     }
     const std::string token = RandomId();
-    db.Run(
+    db_.Run(
         "INSERT INTO iap_order (receipt_token, player_id, product_id, event_bonus, state) VALUES (?, ?, ?, "
         "?, 'open')",
         token, p.id, productId, eventBonus);
@@ -104,7 +104,7 @@ GameService::Json GameService::PaymentVerify(const Json& body) {
     const std::string receiptToken = Field::RequiredText(body, "receipt_token");
     const std::string signature = Field::OptionalText(body, "signature").value_or("");
 
-    auto order = db.Prepare(
+    auto order = db_.Prepare(
         "SELECT o.product_id, o.event_bonus, i.sku_id, i.res_type, i.res_id, i.res_qty, i.bonus FROM "
         "iap_order o "
         "JOIN iap_product i ON i.product_id = o.product_id WHERE o.receipt_token = ? AND o.player_id = ? "
@@ -132,7 +132,7 @@ GameService::Json GameService::PaymentVerify(const Json& body) {
 
     Json resources = Json::array();
     auto seen =
-        db.Prepare("SELECT 1 FROM iap_order WHERE store_order_id = ? AND state = 'verified'", storeOrderId);
+        db_.Prepare("SELECT 1 FROM iap_order WHERE store_order_id = ? AND state = 'verified'", storeOrderId);
     const bool repeat = seen.Step();
     if (!repeat) {
         const Resource got{order.Int(3), order.OptionalText(4), order.Int(5) + order.Int(6) + order.Int(1)};
@@ -140,14 +140,14 @@ GameService::Json GameService::PaymentVerify(const Json& body) {
         resources.push_back(ResourceJson(got));
         SavePlayer(p);
     }
-    db.Run("UPDATE iap_order SET state = ?, store_order_id = ? WHERE receipt_token = ?",
-           repeat ? "repeat" : "verified", storeOrderId, receiptToken);
+    db_.Run("UPDATE iap_order SET state = ?, store_order_id = ? WHERE receipt_token = ?",
+            repeat ? "repeat" : "verified", storeOrderId, receiptToken);
     return {{"iap_result", {{"order_id", storeOrderId}, {"repeat", repeat}, {"resource", resources}}}};
 }
 
 GameService::Json GameService::IapPurchaseCancel(const Json& body) {
     const Player p = Authenticate(body);
-    db.Run("UPDATE iap_order SET state = 'cancelled' WHERE player_id = ? AND state = 'open'", p.id);
+    db_.Run("UPDATE iap_order SET state = 'cancelled' WHERE player_id = ? AND state = 'open'", p.id);
     return Json::object();
 }
 

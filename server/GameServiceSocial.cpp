@@ -20,7 +20,7 @@ GameService::Json GameService::FacebookUpdate(const Json& body) {
     if (auto other = LoadPlayer("facebook_id", facebookId); other && other->id != p.id) {
         if (other->refreshId)
             throw ActionError{ServerStatus::UnknownItem, "the social-network id belongs to another player"};
-        db.Run("DELETE FROM player WHERE id = ?", other->id);
+        db_.Run("DELETE FROM player WHERE id = ?", other->id);
     }
     p.facebookId = facebookId;
     p.nickname = nickname;
@@ -39,13 +39,13 @@ std::vector<GameService::Player> GameService::FriendsOf(Player& self, const Json
         if (!f) {
             // Someone known only by the social network: a player of their own, without a login.
             const auto h = std::hash<std::string>{}(id);
-            db.Run(
+            db_.Run(
                 "INSERT INTO player (facebook_id, nickname, level, lifetime_highscore) VALUES (?, ?, ?, ?)",
                 id, "Friend " + id.substr(id.size() > 4 ? id.size() - 4 : 0),
                 static_cast<std::int64_t>(1 + h % 30), static_cast<std::int64_t>(40000 + (h >> 8) % 60000));
             f = LoadPlayer("facebook_id", id);
         }
-        db.Run("INSERT OR IGNORE INTO friend (player_id, friend_id) VALUES (?, ?)", self.id, f->id);
+        db_.Run("INSERT OR IGNORE INTO friend (player_id, friend_id) VALUES (?, ?)", self.id, f->id);
         if (std::none_of(friends.begin(), friends.end(), [&](const Player& x) { return x.id == f->id; })) {
             friends.push_back(*f);
         }
@@ -68,8 +68,8 @@ GameService::Json GameService::PlayerFriend(const Json& body) {
         row["game_profile"] = {{"lifetime_highscore", std::max(f.lifetimeHighscore, WeeklyScore(f))},
                                {"weekly_highscore", WeeklyScore(f)}};
         if (f.id != self.id) {
-            auto st = db.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?",
-                                 self.id, f.id);
+            auto st = db_.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?",
+                                  self.id, f.id);
             if (st.Step() && !st.IsNull(0) && st.Text(0).substr(0, 10) == DateText::DayKey(Now())) {
                 row["heart_giveaway_date"] = st.Text(0);
             }
@@ -102,9 +102,9 @@ GameService::Json GameService::PlayerRanking(const Json& body) {
                                       : Resource{Wire(ResourceType::Coin), std::nullopt, 200};
         result["reward"] = ResourceJson(prize);
         // The prize reaches the inbox once a week.
-        db.Run("INSERT OR IGNORE INTO rank_claim (player_id, week_key) VALUES (?, ?)", self.id,
-               DateText::WeekKey(Now()));
-        if (db.Changes() > 0) AddInboxReward(self.id, prize, "reward_rank", std::chrono::hours(24 * 7));
+        db_.Run("INSERT OR IGNORE INTO rank_claim (player_id, week_key) VALUES (?, ?)", self.id,
+                DateText::WeekKey(Now()));
+        if (db_.Changes() > 0) AddInboxReward(self.id, prize, "reward_rank", std::chrono::hours(24 * 7));
     }
     result["eligible"] = eligible;
     result["enough_friend"] = enoughFriends;
@@ -113,15 +113,15 @@ GameService::Json GameService::PlayerRanking(const Json& body) {
 
 void GameService::GiveHeart(const Player& p, std::int64_t friendId, bool skipGivenToday) {
     auto st =
-        db.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?", p.id, friendId);
+        db_.Prepare("SELECT heart_date FROM friend WHERE player_id = ? AND friend_id = ?", p.id, friendId);
     if (!st.Step()) throw ActionError{ServerStatus::NotAFriend, "not a friend"};
     if (!st.IsNull(0) && st.Text(0).substr(0, 10) == DateText::DayKey(Now())) {
         if (skipGivenToday) return;
         throw ActionError{ServerStatus::HeartAlreadyGiven, "a heart was given to this friend today"};
     }
-    db.Run("UPDATE friend SET heart_date = ? WHERE player_id = ? AND friend_id = ?", NowText(), p.id,
-           friendId);
-    db.Run("UPDATE player SET heart = min(heart + 1, ?) WHERE id = ?", MaxGiftedHearts, friendId);
+    db_.Run("UPDATE friend SET heart_date = ? WHERE player_id = ? AND friend_id = ?", NowText(), p.id,
+            friendId);
+    db_.Run("UPDATE player SET heart = min(heart + 1, ?) WHERE id = ?", MaxGiftedHearts, friendId);
 }
 
 GameService::Json GameService::HeartGiveaway(const Json& body) {
@@ -142,8 +142,8 @@ GameService::Json GameService::HeartGiveawayAll(const Json& body) {
 
 GameService::Json GameService::FriendInvite(const Json& body) {
     const Player p = Authenticate(body);
-    db.Run("INSERT OR REPLACE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
-           Field::RequiredText(body, "facebook_id"), NowText());
+    db_.Run("INSERT OR REPLACE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
+            Field::RequiredText(body, "facebook_id"), NowText());
     return Json::object();
 }
 
@@ -153,9 +153,9 @@ GameService::Json GameService::FriendInviteAll(const Json& body) {
     for (const Json& id : Field::RequiredArray(body, "facebook_id")) {
         if (!id.is_string())
             throw ActionError{ServerStatus::RequestMismatch, "\"facebook_id\" must hold texts"};
-        db.Run("INSERT OR IGNORE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
-               id.get<std::string>(), NowText());
-        count += db.Changes();
+        db_.Run("INSERT OR IGNORE INTO invite (player_id, facebook_id, invite_date) VALUES (?, ?, ?)", p.id,
+                id.get<std::string>(), NowText());
+        count += db_.Changes();
     }
     // Only friends invited for the first time earn the bonus, and it waits in the inbox.
     Json resources = Json::array();
@@ -170,7 +170,7 @@ GameService::Json GameService::FriendInviteAll(const Json& body) {
 GameService::Json GameService::FriendInviteRecord(const Json& body) {
     const Player p = Authenticate(body);
     Json records = Json::array();
-    auto st = db.Prepare(
+    auto st = db_.Prepare(
         "SELECT facebook_id, invite_date FROM invite WHERE player_id = ? ORDER BY invite_date", p.id);
     while (st.Step()) {
         const auto start = DateText::Parse(st.Text(1));
