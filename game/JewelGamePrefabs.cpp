@@ -9,6 +9,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
+#include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "game/JewelObject.h"
@@ -119,6 +120,9 @@ std::unique_ptr<engine::SceneObject> BuildLabel(const char* name, int fontSize, 
     label->setFontSize(fontSize);
     label->setColor(color);
     label->setDepth(depth);
+    // Numbers over the jewels: a rounded face with a dark outline reads over any colour.
+    label->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    label->setEffect(engine::UILabel::Effect::Outline, engine::Color::FromBytes(92, 44, 8), 2);
     return root;
 }
 }  // namespace
@@ -163,10 +167,10 @@ void JewelGamePrefabs::Register() {
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/JewelPrefab", BuildJewel);
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/GridLightCombo", BuildGridLightCombo);
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/JewelComboCountLabel", [] {
-        return BuildLabel("JewelComboCountLabel", 28, engine::Color(1.f, 0.95f, 0.3f), 3);
+        return BuildLabel("JewelComboCountLabel", 30, engine::Color(1.f, 0.95f, 0.3f), 3);
     });
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/JewelScoreLabel", [] {
-        return BuildLabel("JewelScoreLabel", 26, engine::Color::White(), 4);
+        return BuildLabel("JewelScoreLabel", 30, engine::Color::White(), 4);
     });
 }
 
