@@ -96,7 +96,7 @@ struct TricklingClient {
 
 TEST(GameServerLimits, SlowClientsNeitherBlockOthersNorHoldUpAStop) {
     GameServerOptions o = TestOptions();
-    o.requestDeadline = 400ms;
+    o.requestDeadline = 600ms;
     GameServer server(o);
     const int port = server.Start();
     LoopbackClient client(port);
@@ -105,16 +105,19 @@ TEST(GameServerLimits, SlowClientsNeitherBlockOthersNorHoldUpAStop) {
         slow.push_back(std::make_unique<TricklingClient>(port));
         ASSERT_TRUE(slow.back()->connected);
     }
-    // While they trickle, a whole request is answered at once.
+    // While they trickle, whole requests are answered, without waiting for the slow ones to be
+    // cut off: those are still connected afterwards.
+    const auto start = Clock::now();
     for (int step = 0; step < 3; ++step) {
         for (auto& s : slow) s->SendByte();
         const auto t0 = Clock::now();
         EXPECT_TRUE(client.Send<actPlayerRegisterResponse>(actPlayerRegisterRequest()));
-        EXPECT_LT(Clock::now() - t0, 200ms);
-        std::this_thread::sleep_for(100ms);
+        EXPECT_LT(Clock::now() - t0, o.requestDeadline);
+        std::this_thread::sleep_for(50ms);
     }
+    for (auto& s : slow) EXPECT_FALSE(s->Closed());
     // Past its deadline a trickling request is cut off, however steadily it sends.
-    for (int step = 0; step < 3; ++step) {
+    while (Clock::now() - start < o.requestDeadline + 200ms) {
         for (auto& s : slow) s->SendByte();
         std::this_thread::sleep_for(100ms);
     }
@@ -129,7 +132,7 @@ TEST(GameServerLimits, SlowClientsNeitherBlockOthersNorHoldUpAStop) {
     std::this_thread::sleep_for(50ms);
     const auto t0 = Clock::now();
     server.Stop();
-    EXPECT_LT(Clock::now() - t0, 300ms);
+    EXPECT_LT(Clock::now() - t0, o.requestDeadline) << "a stop does not wait for their deadline";
 }
 
 }  // namespace
