@@ -201,20 +201,13 @@ void BM_TransportOnly(benchmark::State& state) {
     Report(state, Bench::Get().transportPort);
 }
 
+// 1, 8 and 32 clients; one timed run per repetition (--benchmark_repetitions for medians).
+void Clients(benchmark::internal::Benchmark* b) {
+    b->Arg(1)->Arg(8)->Arg(32)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+}
+
 // Side by side for each client count, so a ratio comes from one run.
-BENCHMARK(BM_ServerProfileRead)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(32)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_TransportOnly)
-    ->Arg(1)
-    ->Arg(8)
-    ->Arg(32)
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ServerProfileRead)->Apply(Clients);
+BENCHMARK(BM_TransportOnly)->Apply(Clients);
 
 }  // namespace
