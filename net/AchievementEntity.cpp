@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-AchievementEntity::AchievementEntity(const nlohmann::json& data) {
+AchievementEntity::AchievementEntity(ReplyValue data) {
     progressId = ReplyReader::OptionalText(data, "progressId");
     achievementId = ReplyReader::OptionalText(data, "achievementId");
     rewardList = ReplyReader::RequiredRecords<ResourceEntity>(data, "reward");

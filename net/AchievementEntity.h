@@ -3,6 +3,8 @@
 // "objectiveType" are camel case on the wire, the other keys snake case.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -27,7 +29,7 @@ struct AchievementEntity {
     int64_t requireQty = 0;
 
     AchievementEntity() = default;
-    explicit AchievementEntity(const nlohmann::json& data);
+    explicit AchievementEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

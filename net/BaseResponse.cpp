@@ -4,13 +4,13 @@
 
 namespace hexfeast {
 
-BaseResponse::BaseResponse(std::string_view apiName, nlohmann::json dict, std::optional<NetworkException> exp)
+BaseResponse::BaseResponse(std::string_view apiName, ReplyDocument dict, std::optional<NetworkException> exp)
     : m_apiName(apiName), m_dict(std::move(dict)), m_exp(std::move(exp)) {
-    m_status = ReplyReader::RequiredInt(m_dict, "status");
+    m_status = ReplyReader::RequiredInt(m_dict.root(), "status");
 }
 
-const nlohmann::json& BaseResponse::data() const {
-    return ReplyReader::RequiredObject(m_dict, "data");
+ReplyValue BaseResponse::data() const {
+    return ReplyReader::RequiredObject(m_dict.root(), "data");
 }
 
 }  // namespace hexfeast

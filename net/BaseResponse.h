@@ -11,27 +11,30 @@
 #include <string_view>
 
 #include "net/NetworkException.h"
+#include "net/ReplyDocument.h"
+#include "net/ReplyValue.h"
 
 namespace hexfeast {
 
 class BaseResponse {
   public:
-    BaseResponse(std::string_view apiName, nlohmann::json dict, std::optional<NetworkException> exp);
+    BaseResponse(std::string_view apiName, ReplyDocument dict, std::optional<NetworkException> exp);
     virtual ~BaseResponse() = default;
 
     int64_t getStatus() const { return m_status; }
     const std::string& getApiName() const { return m_apiName; }
-    const nlohmann::json& getRawDataDict() const { return m_dict; }
+    // The whole envelope as a JSON tree, built on first use.
+    const nlohmann::json& getRawDataDict() const { return m_dict.tree(); }
     const std::optional<NetworkException>& getException() const { return m_exp; }
     bool hasException() const { return m_exp.has_value(); }
 
   protected:
     // The envelope's "data" object; an error when it is missing or not an object.
-    const nlohmann::json& data() const;
+    ReplyValue data() const;
 
     std::string m_apiName;
     int64_t m_status = 0;
-    nlohmann::json m_dict;
+    ReplyDocument m_dict;
     std::optional<NetworkException> m_exp;
 };
 

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-BonusEntity::BonusEntity(const nlohmann::json& data) {
+BonusEntity::BonusEntity(ReplyValue data) {
     bonusID = ReplyReader::OptionalText(data, "bonus_id");
     bonusType = ReplyReader::RequiredInt(data, "bonus_type");
     effectType = ReplyReader::RequiredInt(data, "effect_type");

@@ -2,6 +2,8 @@
 // One bonus: an event bonus of a round, or a score or coin bonus of a result.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -20,7 +22,7 @@ struct BonusEntity {
     int64_t bonus = 0;
 
     BonusEntity() = default;
-    explicit BonusEntity(const nlohmann::json& data);
+    explicit BonusEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

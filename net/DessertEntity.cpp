@@ -4,9 +4,8 @@
 
 namespace hexfeast {
 
-DessertEntity::DessertEntity(const nlohmann::json& data)
-    : dessertId(ReplyReader::OptionalText(data, "dessert_id")) {
-    for (const nlohmann::json& element : ReplyReader::RequiredArray(data, "mascot")) {
+DessertEntity::DessertEntity(ReplyValue data) : dessertId(ReplyReader::OptionalText(data, "dessert_id")) {
+    for (const ReplyValue element : ReplyReader::RequiredArray(data, "mascot")) {
         if (!element.is_object()) throw ReplyFormatError("element of \"mascot\" is not an object");
         MascotInventoryEntity& mascot = mascots.emplace_back();
         mascot.mascotId = ReplyReader::OptionalText(element, "mascot_id");

@@ -2,6 +2,8 @@
 // The dessert being eaten and the mascots hidden in it.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +18,7 @@ struct DessertEntity {
     std::vector<MascotInventoryEntity> mascots;
 
     DessertEntity() = default;
-    explicit DessertEntity(const nlohmann::json& data);
+    explicit DessertEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -3,7 +3,6 @@
 #include <utility>
 
 #include "net/ConstantsDefinition.h"
-#include "net/ProtocolJson.h"
 #include "net/ReplyReader.h"
 #include "net/ReplyRegistry.h"
 
@@ -28,19 +27,28 @@ DecodedEnvelope EnvelopeDecoder::Decode(const CipherUtil& cipher, std::string_vi
                                         std::string_view body) {
     const std::optional<std::string> text = cipher.Decrypt(body);
     if (!text) return Failed(EnvelopeFailure::Undecryptable, "reply body does not decrypt");
-    return DecodeJson(actionName, *text);
+    return DecodeText(actionName, std::move(*text));
 }
 
 DecodedEnvelope EnvelopeDecoder::DecodeJson(std::string_view actionName, std::string_view envelopeText) {
+    return DecodeText(actionName, std::string(envelopeText));
+}
+
+DecodedEnvelope EnvelopeDecoder::DecodeText(std::string_view actionName, std::string envelopeText) {
     if (envelopeText.empty()) return Failed(EnvelopeFailure::EmptyBody, "reply body is empty");
-    std::optional<nlohmann::json> envelope = ProtocolJson::Parse(envelopeText);
+    std::optional<ReplyDocument> envelope = ReplyDocument::Parse(std::move(envelopeText));
     if (!envelope) return Failed(EnvelopeFailure::NotAnEnvelope, "reply is not JSON");
     return DecodeEnvelope(actionName, std::move(*envelope));
 }
 
 DecodedEnvelope EnvelopeDecoder::DecodeEnvelope(std::string_view actionName, nlohmann::json envelope) {
-    if (!IsEnvelope(envelope)) return Failed(EnvelopeFailure::NotAnEnvelope, "reply is not an envelope");
-    std::optional<NetworkException> exception = parseErrorMessage(envelope);
+    return DecodeEnvelope(actionName, ReplyDocument(std::move(envelope)));
+}
+
+DecodedEnvelope EnvelopeDecoder::DecodeEnvelope(std::string_view actionName, ReplyDocument envelope) {
+    if (!IsEnvelope(envelope.root()))
+        return Failed(EnvelopeFailure::NotAnEnvelope, "reply is not an envelope");
+    std::optional<NetworkException> exception = parseErrorMessage(envelope.root());
     ReplyReadResult read = ReplyRegistry::Read(actionName, std::move(envelope), exception);
     if (!read) {
         const bool known = ReplyRegistry::Find(actionName) != nullptr;
@@ -55,8 +63,8 @@ DecodedEnvelope EnvelopeDecoder::DecodeEnvelope(std::string_view actionName, nlo
     return result;
 }
 
-std::optional<NetworkException> EnvelopeDecoder::parseErrorMessage(const nlohmann::json& envelope) {
-    const int64_t status = ReplyReader::AsInt(envelope.at("status"), "status");
+std::optional<NetworkException> EnvelopeDecoder::parseErrorMessage(const ReplyValue& envelope) {
+    const int64_t status = ReplyReader::RequiredInt(envelope, "status");
     if (status == ConstantsDefinition::STATUS_SUCCESS) return std::nullopt;
     NetworkException exception;
     exception.errorCode = status;
@@ -64,7 +72,7 @@ std::optional<NetworkException> EnvelopeDecoder::parseErrorMessage(const nlohman
     return exception;
 }
 
-bool EnvelopeDecoder::IsEnvelope(const nlohmann::json& envelope) {
+bool EnvelopeDecoder::IsEnvelope(const ReplyValue& envelope) {
     if (!envelope.is_object()) return false;
     try {
         if (ReplyReader::RequiredInt(envelope, "status") != ConstantsDefinition::STATUS_SUCCESS) {

@@ -11,6 +11,8 @@
 #include "net/BaseResponse.h"
 #include "net/CipherUtil.h"
 #include "net/NetworkException.h"
+#include "net/ReplyDocument.h"
+#include "net/ReplyValue.h"
 
 namespace hexfeast {
 
@@ -50,12 +52,16 @@ class EnvelopeDecoder {
     static DecodedEnvelope DecodeJson(std::string_view actionName, std::string_view envelopeText);
     // The same from a parsed envelope.
     static DecodedEnvelope DecodeEnvelope(std::string_view actionName, nlohmann::json envelope);
+    static DecodedEnvelope DecodeEnvelope(std::string_view actionName, ReplyDocument envelope);
 
     // None for status 0; otherwise the status as errorCode and "exception" as errorMsg (absent
     // when missing), with the initial error type. The envelope must have passed IsEnvelope.
-    static std::optional<NetworkException> parseErrorMessage(const nlohmann::json& envelope);
+    static std::optional<NetworkException> parseErrorMessage(const ReplyValue& envelope);
     // A JSON object with an integer "status" and, when "status" is not 0, a text or no "exception".
-    static bool IsEnvelope(const nlohmann::json& envelope);
+    static bool IsEnvelope(const ReplyValue& envelope);
+
+  private:
+    static DecodedEnvelope DecodeText(std::string_view actionName, std::string envelopeText);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-EventEntity::EventEntity(const nlohmann::json& data) {
+EventEntity::EventEntity(ReplyValue data) {
     eventName = ReplyReader::OptionalText(data, "name");
     eventID = ReplyReader::OptionalText(data, "event_id");
     amplitude = ReplyReader::RequiredInt(data, "amplitude");

@@ -2,6 +2,8 @@
 // One server event.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -22,7 +24,7 @@ struct EventEntity {
     bool entitle = false;
 
     EventEntity() = default;
-    explicit EventEntity(const nlohmann::json& data);
+    explicit EventEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

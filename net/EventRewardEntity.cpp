@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-EventRewardEntity::EventRewardEntity(const nlohmann::json& data) {
+EventRewardEntity::EventRewardEntity(ReplyValue data) {
     eventId = ReplyReader::OptionalText(data, "eventId");
     resType = ResourceEntity::TypeFromWire(ReplyReader::RequiredInt(data, "res_type"));
     resId = ReplyReader::OptionalText(data, "res_id");

@@ -2,6 +2,8 @@
 // One reward that a running event gives for a finished game.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ struct EventRewardEntity {
     int64_t res_qty = 0;
 
     EventRewardEntity() = default;
-    explicit EventRewardEntity(const nlohmann::json& data);
+    explicit EventRewardEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

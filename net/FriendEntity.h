@@ -2,6 +2,8 @@
 // One row of the friends leaderboard; the player's own row is among them.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +26,7 @@ struct FriendEntity {
     bool self = false;
 
     FriendEntity() = default;
-    explicit FriendEntity(const nlohmann::json& data);
+    explicit FriendEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-GachaCombo::GachaCombo(const nlohmann::json& data)
+GachaCombo::GachaCombo(ReplyValue data)
     : comboId(ReplyReader::OptionalText(data, "combo_id")),
       name(ReplyReader::OptionalText(data, "name")),
       drawCount(ReplyReader::RequiredInt(data, "draw")),

@@ -3,6 +3,8 @@
 // the combo object carries "res_type", "res_id" and "res_qty" beside its own keys.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ struct GachaCombo {
     int64_t eventDiscount = 0;
 
     GachaCombo() = default;
-    explicit GachaCombo(const nlohmann::json& data);
+    explicit GachaCombo(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-GachaPoolEntity::GachaPoolEntity(const nlohmann::json& data) {
+GachaPoolEntity::GachaPoolEntity(ReplyValue data) {
     poolID = ReplyReader::OptionalText(data, "pool_id");
     name = ReplyReader::OptionalText(data, "name");
     comboList = ReplyReader::RequiredRecords<GachaCombo>(data, "gacha_combo");

@@ -2,6 +2,8 @@
 // One prize pool with its ways to draw and its prize groups.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -19,7 +21,7 @@ struct GachaPoolEntity {
     std::vector<GachaSelection> groupList;
 
     GachaPoolEntity() = default;
-    explicit GachaPoolEntity(const nlohmann::json& data);
+    explicit GachaPoolEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-GachaSelection::GachaSelection(const nlohmann::json& data) {
+GachaSelection::GachaSelection(ReplyValue data) {
     name = ReplyReader::OptionalText(data, "name");
     gachaUnit = ReplyReader::RequiredRecords<ResourceEntity>(data, "gacha_unit");
 }

@@ -2,6 +2,8 @@
 // One prize group of a draw pool.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ struct GachaSelection {
     std::vector<ResourceEntity> gachaUnit;
 
     GachaSelection() = default;
-    explicit GachaSelection(const nlohmann::json& data);
+    explicit GachaSelection(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-GameProductEntity::GameProductEntity(const nlohmann::json& data) {
+GameProductEntity::GameProductEntity(ReplyValue data) {
     productId = ReplyReader::OptionalText(data, "product_id");
     name = ReplyReader::OptionalText(data, "name");
     cost = ResourceEntity(ReplyReader::RequiredObject(data, "cost"));

@@ -2,6 +2,8 @@
 // One product of the game-currency shop; its price and content are nested objects.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct GameProductEntity {
     int64_t event_bonus = 0;
 
     GameProductEntity() = default;
-    explicit GameProductEntity(const nlohmann::json& data);
+    explicit GameProductEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -5,7 +5,7 @@
 
 namespace hexfeast {
 
-GameProfileEntity::GameProfileEntity(const nlohmann::json& data)
+GameProfileEntity::GameProfileEntity(ReplyValue data)
     : lifeTimeHighscore(ReplyReader::RequiredInt(data, "lifetime_highscore")),
       weeklyHighscore(ReplyReader::RequiredInt(data, "weekly_highscore")) {}
 

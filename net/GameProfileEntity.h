@@ -2,6 +2,8 @@
 // A player's high scores. Also kept by the profile store as the JSON text of toJson().
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <string>
 
@@ -15,7 +17,7 @@ struct GameProfileEntity {
     GameProfileEntity(int64_t lifeTimeHighscore_, int64_t weeklyHighscore_)
         : lifeTimeHighscore(lifeTimeHighscore_), weeklyHighscore(weeklyHighscore_) {}
     // From "lifetime_highscore" and "weekly_highscore", both required.
-    explicit GameProfileEntity(const nlohmann::json& data);
+    explicit GameProfileEntity(ReplyValue data);
 
     // An object with exactly "lifetime_highscore" then "weekly_highscore"; reads back through
     // the table constructor.

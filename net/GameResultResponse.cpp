@@ -4,8 +4,8 @@
 
 namespace hexfeast {
 
-const nlohmann::json& GameResultResponse::readGameResult() {
-    const nlohmann::json& gameResult = ReplyReader::RequiredObject(data(), "game_result");
+ReplyValue GameResultResponse::readGameResult() {
+    const ReplyValue gameResult = ReplyReader::RequiredObject(data(), "game_result");
     resultID = ReplyReader::OptionalText(gameResult, "result_id");
     currentGameExp = ReplyReader::RequiredInt(gameResult, "exp");
     oldLv = ReplyReader::RequiredInt(gameResult, "old_level");

@@ -3,6 +3,8 @@
 // "game_result" object with the same keys and types.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,7 +42,7 @@ class GameResultResponse : public BaseResponse {
     using BaseResponse::BaseResponse;
 
     // Reads the shared fields; returns "game_result" for the caller's own keys.
-    const nlohmann::json& readGameResult();
+    ReplyValue readGameResult();
 };
 
 }  // namespace hexfeast

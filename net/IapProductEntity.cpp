@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-IapProductEntity::IapProductEntity(const nlohmann::json& data) {
+IapProductEntity::IapProductEntity(ReplyValue data) {
     resourceType = ReplyReader::RequiredInt(data, "res_type");
     resourceId = ReplyReader::OptionalText(data, "res_id");
     resourceQty = ReplyReader::RequiredInt(data, "res_qty");

@@ -3,6 +3,8 @@
 // inline ("res_type", "res_id", "res_qty") and keeps the type as a plain integer.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct IapProductEntity {
     int64_t event_bonus = 0;
 
     IapProductEntity() = default;
-    explicit IapProductEntity(const nlohmann::json& data);
+    explicit IapProductEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-InviteRecordEntity::InviteRecordEntity(const nlohmann::json& data) {
+InviteRecordEntity::InviteRecordEntity(ReplyValue data) {
     startDate = ReplyReader::OptionalText(data, "start_date");
     endDate = ReplyReader::OptionalText(data, "end_date");
     receiver = ReplyReader::OptionalText(data, "receiver");

@@ -2,6 +2,8 @@
 // One past invitation; dates unparsed.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -15,7 +17,7 @@ struct InviteRecordEntity {
     std::optional<std::string> receiver;
 
     InviteRecordEntity() = default;
-    explicit InviteRecordEntity(const nlohmann::json& data);
+    explicit InviteRecordEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-MascotSkillEntity::MascotSkillEntity(const nlohmann::json& data) {
+MascotSkillEntity::MascotSkillEntity(ReplyValue data) {
     mascotID = ReplyReader::OptionalText(data, "mascot_id");
     skillType = ReplyReader::RequiredInt(data, "skill_type");
     level = ReplyReader::RequiredInt(data, "level");

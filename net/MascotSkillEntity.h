@@ -2,6 +2,8 @@
 // The skill that one mascot brings into a round.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ struct MascotSkillEntity {
     int64_t amplitude = 0;
 
     MascotSkillEntity() = default;
-    explicit MascotSkillEntity(const nlohmann::json& data);
+    explicit MascotSkillEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

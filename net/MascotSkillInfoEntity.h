@@ -2,6 +2,8 @@
 // One mascot's skill strength for every level.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -16,7 +18,7 @@ struct MascotSkillInfoEntity {
     std::vector<int64_t> effectValue;
 
     MascotSkillInfoEntity() = default;
-    explicit MascotSkillInfoEntity(const nlohmann::json& data);
+    explicit MascotSkillInfoEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

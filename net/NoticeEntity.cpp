@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-NoticeEntity::NoticeEntity(const nlohmann::json& data) {
+NoticeEntity::NoticeEntity(ReplyValue data) {
     eventName = ReplyReader::OptionalText(data, "name");
     coverImageLink = ReplyReader::OptionalText(data, "cover_image_link");
     contentLink = ReplyReader::OptionalText(data, "content_link");

@@ -2,6 +2,8 @@
 // One entry of the notice list; dates unparsed.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -17,7 +19,7 @@ struct NoticeEntity {
     std::optional<std::string> endDate;
 
     NoticeEntity() = default;
-    explicit NoticeEntity(const nlohmann::json& data);
+    explicit NoticeEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

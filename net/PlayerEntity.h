@@ -2,6 +2,8 @@
 // The player's account state.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -34,7 +36,7 @@ struct PlayerEntity {
     std::optional<DessertEntity> currentDessert;
 
     PlayerEntity() = default;
-    explicit PlayerEntity(const nlohmann::json& data);
+    explicit PlayerEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -2,6 +2,8 @@
 // The player's result of the last weekly ranking.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -21,7 +23,7 @@ struct RankResultEntity {
     bool enoughFriend = false;
 
     RankResultEntity() = default;
-    explicit RankResultEntity(const nlohmann::json& data);
+    explicit RankResultEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -6,18 +6,18 @@ namespace hexfeast {
 
 namespace {
 
-// The member, or nullptr when it is absent or null.
+// The member, or none when it is absent or null.
 template <typename Json>
-const Json* Member(const Json& object, const char* key) {
+typename FieldAccess<Json>::Maybe Member(const Json& object, const char* key) {
     if (!object.is_object()) throw ReplyFormatError(std::string("reading \"") + key + "\" from a non-object");
-    const auto it = object.find(key);
-    if (it == object.end() || it->is_null()) return nullptr;
-    return &*it;
+    auto value = FieldAccess<Json>::Find(object, key);
+    if (value && value->is_null()) return {};
+    return value;
 }
 
 template <typename Json>
-const Json& Present(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
+typename FieldAccess<Json>::Value Present(const Json& object, const char* key) {
+    const auto value = Member(object, key);
     if (!value) throw ReplyFormatError(std::string("missing \"") + key + "\"");
     return *value;
 }
@@ -42,7 +42,7 @@ int64_t FieldReader<JsonT>::AsInt(const Json& value, const char* what) {
 
 template <typename JsonT>
 std::optional<std::string> FieldReader<JsonT>::OptionalText(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
+    const Maybe value = Member(object, key);
     if (!value) return std::nullopt;
     if (!value->is_string()) WrongType(key, "text");
     return value->template get<std::string>();
@@ -50,7 +50,7 @@ std::optional<std::string> FieldReader<JsonT>::OptionalText(const Json& object, 
 
 template <typename JsonT>
 std::string FieldReader<JsonT>::RequiredText(const Json& object, const char* key) {
-    const Json& value = Present(object, key);
+    const Value value = Present(object, key);
     if (!value.is_string()) WrongType(key, "text");
     return value.template get<std::string>();
 }
@@ -62,20 +62,20 @@ int64_t FieldReader<JsonT>::RequiredInt(const Json& object, const char* key) {
 
 template <typename JsonT>
 int64_t FieldReader<JsonT>::OptionalInt(const Json& object, const char* key, int64_t fallback) {
-    const Json* value = Member(object, key);
+    const Maybe value = Member(object, key);
     return value ? AsInt(*value, key) : fallback;
 }
 
 template <typename JsonT>
 bool FieldReader<JsonT>::RequiredBool(const Json& object, const char* key) {
-    const Json& value = Present(object, key);
+    const Value value = Present(object, key);
     if (!value.is_boolean()) WrongType(key, "a boolean");
     return value.template get<bool>();
 }
 
 template <typename JsonT>
 bool FieldReader<JsonT>::OptionalBool(const Json& object, const char* key, bool fallback) {
-    const Json* value = Member(object, key);
+    const Maybe value = Member(object, key);
     if (!value) return fallback;
     if (!value->is_boolean()) WrongType(key, "a boolean");
     return value->template get<bool>();
@@ -83,9 +83,9 @@ bool FieldReader<JsonT>::OptionalBool(const Json& object, const char* key, bool 
 
 template <typename JsonT>
 DateTime FieldReader<JsonT>::RequiredDate(const Json& object, const char* key) {
-    const Json& value = Present(object, key);
+    const Value value = Present(object, key);
     if (!value.is_string()) WrongType(key, "text");
-    const std::optional<DateTime> date = ServerDate::Parse(value.template get_ref<const std::string&>());
+    const std::optional<DateTime> date = ServerDate::Parse(value.template get<std::string>());
     if (!date) WrongType(key, "a date");
     return *date;
 }
@@ -99,7 +99,7 @@ template <typename JsonT>
 std::vector<std::optional<std::string>> FieldReader<JsonT>::OptionalTextList(const Json& object,
                                                                              const char* key) {
     std::vector<std::optional<std::string>> texts;
-    const Json* array = OptionalArray(object, key);
+    const Maybe array = OptionalArray(object, key);
     if (!array) return texts;
     for (const Json& element : *array) {
         if (element.is_null()) {
@@ -114,34 +114,34 @@ std::vector<std::optional<std::string>> FieldReader<JsonT>::OptionalTextList(con
 }
 
 template <typename JsonT>
-const JsonT& FieldReader<JsonT>::RequiredObject(const Json& object, const char* key) {
-    const Json& value = Present(object, key);
+typename FieldReader<JsonT>::Value FieldReader<JsonT>::RequiredObject(const Json& object, const char* key) {
+    const Value value = Present(object, key);
     if (!value.is_object()) WrongType(key, "an object");
     return value;
 }
 
 template <typename JsonT>
-const JsonT* FieldReader<JsonT>::OptionalObject(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
+typename FieldReader<JsonT>::Maybe FieldReader<JsonT>::OptionalObject(const Json& object, const char* key) {
+    const Maybe value = Member(object, key);
     if (value && !value->is_object()) WrongType(key, "an object");
     return value;
 }
 
 template <typename JsonT>
-const JsonT& FieldReader<JsonT>::RequiredArray(const Json& object, const char* key) {
-    const Json& value = Present(object, key);
+typename FieldReader<JsonT>::Value FieldReader<JsonT>::RequiredArray(const Json& object, const char* key) {
+    const Value value = Present(object, key);
     if (!value.is_array()) WrongType(key, "an array");
     return value;
 }
 
 template <typename JsonT>
-const JsonT* FieldReader<JsonT>::OptionalArray(const Json& object, const char* key) {
-    const Json* value = Member(object, key);
+typename FieldReader<JsonT>::Maybe FieldReader<JsonT>::OptionalArray(const Json& object, const char* key) {
+    const Maybe value = Member(object, key);
     if (value && !value->is_array()) WrongType(key, "an array");
     return value;
 }
 
-template class FieldReader<nlohmann::json>;
+template class FieldReader<ReplyValue>;
 template class FieldReader<nlohmann::ordered_json>;
 
 }  // namespace hexfeast

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "net/ReplyValue.h"
 #include "net/ServerDate.h"
 
 namespace hexfeast {
@@ -20,12 +21,32 @@ class ReplyFormatError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// For either JSON flavour: the client reads replies as nlohmann::json, the server keeps the key
-// order of requests (nlohmann::ordered_json).
+// How a reader holds a value it hands out: a JSON library tree's own values by reference, and
+// the views of a parsed reply text by value.
+template <typename JsonT>
+struct FieldAccess {
+    using Value = const JsonT&;
+    using Maybe = const JsonT*;  // nullptr when absent
+    static Maybe Find(const JsonT& object, const char* key) {
+        const auto it = object.find(key);
+        return it == object.end() ? nullptr : &*it;
+    }
+};
+template <>
+struct FieldAccess<ReplyValue> {
+    using Value = ReplyValue;
+    using Maybe = std::optional<ReplyValue>;
+    static Maybe Find(const ReplyValue& object, const char* key) { return object.find(key); }
+};
+
+// For every form of JSON: the client reads replies as views of their parsed text (ReplyValue, which
+// also views trees), the server keeps the key order of requests (nlohmann::ordered_json).
 template <typename JsonT>
 class FieldReader {
   public:
     using Json = JsonT;
+    using Value = typename FieldAccess<JsonT>::Value;
+    using Maybe = typename FieldAccess<JsonT>::Maybe;
 
     // Absent or null gives none; a value that is not text is an error.
     static std::optional<std::string> OptionalText(const Json& object, const char* key);
@@ -36,12 +57,12 @@ class FieldReader {
     static int64_t OptionalInt(const Json& object, const char* key, int64_t fallback);
     static bool RequiredBool(const Json& object, const char* key);
     static bool OptionalBool(const Json& object, const char* key, bool fallback);
-    static const Json& RequiredObject(const Json& object, const char* key);
-    // Absent or null gives nullptr.
-    static const Json* OptionalObject(const Json& object, const char* key);
-    static const Json& RequiredArray(const Json& object, const char* key);
-    // Absent or null gives nullptr.
-    static const Json* OptionalArray(const Json& object, const char* key);
+    static Value RequiredObject(const Json& object, const char* key);
+    // Absent or null gives none.
+    static Maybe OptionalObject(const Json& object, const char* key);
+    static Value RequiredArray(const Json& object, const char* key);
+    // Absent or null gives none.
+    static Maybe OptionalArray(const Json& object, const char* key);
 
     // A server date text that must parse.
     static DateTime RequiredDate(const Json& object, const char* key);
@@ -71,9 +92,9 @@ class FieldReader {
     }
 };
 
-extern template class FieldReader<nlohmann::json>;
+extern template class FieldReader<ReplyValue>;
 extern template class FieldReader<nlohmann::ordered_json>;
 
-using ReplyReader = FieldReader<nlohmann::json>;
+using ReplyReader = FieldReader<ReplyValue>;
 
 }  // namespace hexfeast

@@ -51,7 +51,7 @@ namespace hexfeast {
 namespace {
 
 template <typename T>
-std::unique_ptr<BaseResponse> Make(nlohmann::json envelope, std::optional<NetworkException> exp) {
+std::unique_ptr<BaseResponse> Make(ReplyDocument envelope, std::optional<NetworkException> exp) {
     return std::make_unique<T>(std::move(envelope), std::move(exp));
 }
 
@@ -115,7 +115,7 @@ ReplyRegistry::Constructor ReplyRegistry::Find(std::string_view actionName) {
     return it == table.end() ? nullptr : it->make;
 }
 
-ReplyReadResult ReplyRegistry::Read(std::string_view actionName, nlohmann::json envelope,
+ReplyReadResult ReplyRegistry::Read(std::string_view actionName, ReplyDocument envelope,
                                     std::optional<NetworkException> exp) {
     ReplyReadResult result;
     const Constructor make = Find(actionName);

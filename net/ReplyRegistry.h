@@ -24,14 +24,14 @@ struct [[nodiscard]] ReplyReadResult {
 
 class ReplyRegistry {
   public:
-    using Constructor = std::unique_ptr<BaseResponse> (*)(nlohmann::json envelope,
+    using Constructor = std::unique_ptr<BaseResponse> (*)(ReplyDocument envelope,
                                                           std::optional<NetworkException> exp);
 
     // None for an action without a reply class.
     static Constructor Find(std::string_view actionName);
     // Builds the reply record; an unreadable reply (a missing required key, a value of another
     // JSON type) or an unknown action gives an error instead of a record.
-    static ReplyReadResult Read(std::string_view actionName, nlohmann::json envelope,
+    static ReplyReadResult Read(std::string_view actionName, ReplyDocument envelope,
                                 std::optional<NetworkException> exp);
     // Every action with a reply class, in protocol order.
     static const std::vector<std::string>& ActionNames();

@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-ResourceEntity::ResourceEntity(const nlohmann::json& data)
+ResourceEntity::ResourceEntity(ReplyValue data)
     : resourceType(TypeFromWire(ReplyReader::RequiredInt(data, "res_type"))),
       resourceId(ReplyReader::OptionalText(data, "res_id")),
       resourceQuantity(ReplyReader::RequiredInt(data, "res_qty")) {}

@@ -2,6 +2,8 @@
 // One reward or price item: a kind, an optional mascot or dessert id, and an amount.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -25,7 +27,7 @@ struct ResourceEntity {
 
     ResourceEntity() = default;
     // From one object with "res_type", optional "res_id" and "res_qty".
-    explicit ResourceEntity(const nlohmann::json& data);
+    explicit ResourceEntity(ReplyValue data);
 
     // The low 32 bits of a number read from the wire.
     static ResourceType TypeFromWire(int64_t value);

@@ -6,14 +6,14 @@ namespace hexfeast {
 
 namespace {
 
-const nlohmann::json& ResourceObject(const nlohmann::json& data) {
-    const nlohmann::json* nested = ReplyReader::OptionalObject(data, "gameResource");
+ReplyValue ResourceObject(ReplyValue data) {
+    const std::optional<ReplyValue> nested = ReplyReader::OptionalObject(data, "gameResource");
     return nested ? *nested : data;
 }
 
 }  // namespace
 
-RewardEntity::RewardEntity(const nlohmann::json& data)
+RewardEntity::RewardEntity(ReplyValue data)
     : resourceEntity(ResourceObject(data)),
       rewardId(ReplyReader::OptionalText(data, "reward_id")),
       description(ReplyReader::OptionalText(data, "description")),

@@ -2,6 +2,8 @@
 // One inbox or achievement reward: a resource with an id, a description and an expiry.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <optional>
 #include <string>
 
@@ -18,7 +20,7 @@ struct RewardEntity {
 
     RewardEntity() = default;
     // The resource sits in "gameResource", or, when that is absent, in the reward object itself.
-    explicit RewardEntity(const nlohmann::json& data);
+    explicit RewardEntity(ReplyValue data);
 
     bool operator==(const RewardEntity&) const = default;
 };

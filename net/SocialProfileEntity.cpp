@@ -4,7 +4,7 @@
 
 namespace hexfeast {
 
-SocialProfileEntity::SocialProfileEntity(const nlohmann::json& data) {
+SocialProfileEntity::SocialProfileEntity(ReplyValue data) {
     facebookId = ReplyReader::OptionalText(data, "facebook_id");
     facebookName = ReplyReader::OptionalText(data, "nickname");
 }

@@ -2,6 +2,8 @@
 // A player's social-network identity.
 #include <nlohmann/json.hpp>
 
+#include "net/ReplyValue.h"
+
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -14,7 +16,7 @@ struct SocialProfileEntity {
     std::optional<std::string> facebookName;
 
     SocialProfileEntity() = default;
-    explicit SocialProfileEntity(const nlohmann::json& data);
+    explicit SocialProfileEntity(ReplyValue data);
 };
 
 }  // namespace hexfeast

@@ -16,11 +16,11 @@ void actAcceptAchievementRewardRequest::writeFields(ProtocolJsonWriter& out) con
 }
 
 actAcceptAchievementRewardResponse::actAcceptAchievementRewardResponse(
-    nlohmann::json rawdata, std::optional<NetworkException> exception)
+    ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_ActAcceptAchievementReward, std::move(rawdata),
                    std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     rewardList = ReplyReader::RequiredRecords<RewardEntity>(d, "reward");
 }
 

@@ -30,7 +30,7 @@ class actAcceptAchievementRewardRequest : public BaseRequest {
 
 class actAcceptAchievementRewardResponse : public BaseResponse {
   public:
-    actAcceptAchievementRewardResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actAcceptAchievementRewardResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<RewardEntity>> rewardList;
 };

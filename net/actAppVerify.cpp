@@ -16,10 +16,10 @@ void actAppVerifyRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("platform", int32_t{0});
 }
 
-actAppVerifyResponse::actAppVerifyResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+actAppVerifyResponse::actAppVerifyResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_AppVerify, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     appVersion = ReplyReader::OptionalText(d, "latest_app_version");
     isOptionalUpdate = ReplyReader::RequiredBool(d, "is_optional_update");
     isForceUpdate = ReplyReader::RequiredBool(d, "is_force_update");

@@ -27,7 +27,7 @@ class actAppVerifyRequest : public BaseRequest {
 
 class actAppVerifyResponse : public BaseResponse {
   public:
-    actAppVerifyResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actAppVerifyResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::string> appVersion;
     bool isOptionalUpdate = false;

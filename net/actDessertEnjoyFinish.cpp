@@ -13,7 +13,7 @@ void actDessertEnjoyFinishRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Key("mascot").BeginArray().Value(m_mascot.getDictionary()).EndArray();
 }
 
-actDessertEnjoyFinishResponse::actDessertEnjoyFinishResponse(nlohmann::json rawdata,
+actDessertEnjoyFinishResponse::actDessertEnjoyFinishResponse(ReplyDocument rawdata,
                                                              std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_DessertEnjoyFinish, std::move(rawdata), std::move(exception)) {}
 

@@ -29,7 +29,7 @@ class actDessertEnjoyFinishRequest : public BaseRequest {
 
 class actDessertEnjoyFinishResponse : public BaseResponse {
   public:
-    actDessertEnjoyFinishResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actDessertEnjoyFinishResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

@@ -15,11 +15,11 @@ void actDessertEnjoyStartRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("dessert_id", m_dessertId);
 }
 
-actDessertEnjoyStartResponse::actDessertEnjoyStartResponse(nlohmann::json rawdata,
+actDessertEnjoyStartResponse::actDessertEnjoyStartResponse(ReplyDocument rawdata,
                                                            std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_DessertEnjoyStart, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     dessert.emplace(ReplyReader::RequiredObject(d, "dessert_enjoy_profile"));
 }
 

@@ -28,7 +28,7 @@ class actDessertEnjoyStartRequest : public BaseRequest {
 
 class actDessertEnjoyStartResponse : public BaseResponse {
   public:
-    actDessertEnjoyStartResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actDessertEnjoyStartResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<DessertEntity> dessert;
 };

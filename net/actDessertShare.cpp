@@ -9,7 +9,7 @@ void actDessertShareRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-actDessertShareResponse::actDessertShareResponse(nlohmann::json rawdata,
+actDessertShareResponse::actDessertShareResponse(ReplyDocument rawdata,
                                                  std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_DessertShare, std::move(rawdata), std::move(exception)) {}
 

@@ -26,7 +26,7 @@ class actDessertShareRequest : public BaseRequest {
 
 class actDessertShareResponse : public BaseResponse {
   public:
-    actDessertShareResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actDessertShareResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

@@ -20,11 +20,11 @@ void actFacebookUpdateRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("nickname", m_nickName);
 }
 
-actFacebookUpdateResponse::actFacebookUpdateResponse(nlohmann::json rawdata,
+actFacebookUpdateResponse::actFacebookUpdateResponse(ReplyDocument rawdata,
                                                      std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_FacebookUpdate, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     socialProfile.emplace(ReplyReader::RequiredObject(d, "social_profile"));
 }
 

@@ -30,7 +30,7 @@ class actFacebookUpdateRequest : public BaseRequest {
 
 class actFacebookUpdateResponse : public BaseResponse {
   public:
-    actFacebookUpdateResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actFacebookUpdateResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<SocialProfileEntity> socialProfile;
 };

@@ -13,7 +13,7 @@ void actFriendInviteRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("facebook_id", m_facebookId);
 }
 
-actFriendInviteResponse::actFriendInviteResponse(nlohmann::json rawdata,
+actFriendInviteResponse::actFriendInviteResponse(ReplyDocument rawdata,
                                                  std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_FriendInvite, std::move(rawdata), std::move(exception)) {}
 

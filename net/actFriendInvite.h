@@ -27,7 +27,7 @@ class actFriendInviteRequest : public BaseRequest {
 
 class actFriendInviteResponse : public BaseResponse {
   public:
-    actFriendInviteResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actFriendInviteResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

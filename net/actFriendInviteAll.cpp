@@ -15,12 +15,12 @@ void actFriendInviteAllRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("facebook_id", m_facebookId);
 }
 
-actFriendInviteAllResponse::actFriendInviteAllResponse(nlohmann::json rawdata,
+actFriendInviteAllResponse::actFriendInviteAllResponse(ReplyDocument rawdata,
                                                        std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_FriendInviteAll, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& friendInviteResult = ReplyReader::RequiredObject(d, "friend_invite_result");
+    const ReplyValue d = data();
+    const ReplyValue friendInviteResult = ReplyReader::RequiredObject(d, "friend_invite_result");
     resoureList = ReplyReader::RequiredRecords<ResourceEntity>(friendInviteResult, "resource");
     count = ReplyReader::RequiredInt(friendInviteResult, "count");
 }

@@ -28,7 +28,7 @@ class actFriendInviteAllRequest : public BaseRequest {
 
 class actFriendInviteAllResponse : public BaseResponse {
   public:
-    actFriendInviteAllResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actFriendInviteAllResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> resoureList;
     int64_t count = 0;

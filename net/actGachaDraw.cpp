@@ -20,12 +20,12 @@ void actGachaDrawRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("event_discount", m_event_discount);
 }
 
-actGachaDrawResponse::actGachaDrawResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+actGachaDrawResponse::actGachaDrawResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_GachaDraw, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     drawResource = ReplyReader::RequiredRecords<ResourceEntity>(d, "gacha_result");
-    const nlohmann::json& gachaCombo = ReplyReader::RequiredObject(d, "gacha_combo");
+    const ReplyValue gachaCombo = ReplyReader::RequiredObject(d, "gacha_combo");
     drawCost.emplace(ReplyReader::RequiredObject(gachaCombo, "cost"));
     gachaId = ReplyReader::OptionalText(gachaCombo, "combo_id");
     drawCount = ReplyReader::RequiredInt(gachaCombo, "draw");

@@ -32,7 +32,7 @@ class actGachaDrawRequest : public BaseRequest {
 
 class actGachaDrawResponse : public BaseResponse {
   public:
-    actGachaDrawResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actGachaDrawResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> drawResource;
     std::optional<ResourceEntity> drawCost;

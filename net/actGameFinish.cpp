@@ -21,16 +21,15 @@ void actGameFinishRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("max_combo", m_max_combo);
 }
 
-actGameFinishResponse::actGameFinishResponse(nlohmann::json rawdata,
-                                             std::optional<NetworkException> exception)
+actGameFinishResponse::actGameFinishResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : GameResultResponse(ConstantsDefinition::API_GameFinish, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& gameResult = readGameResult();
+    const ReplyValue gameResult = readGameResult();
     newLevelBonusAmplitude = ReplyReader::RequiredInt(gameResult, "new_level_bonus_amplitude");
     maxCombo = ReplyReader::RequiredInt(gameResult, "max_combo");
     lvUpRewardList = ReplyReader::RequiredRecords<ResourceEntity>(gameResult, "level_up_reward");
     eventRewardList.emplace();
-    if (const auto* a = ReplyReader::OptionalArray(gameResult, "event_reward"))
+    if (const auto a = ReplyReader::OptionalArray(gameResult, "event_reward"))
         eventRewardList = ReplyReader::Records<EventRewardEntity>(*a, "event_reward");
 }
 

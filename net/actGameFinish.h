@@ -33,7 +33,7 @@ class actGameFinishRequest : public BaseRequest {
 
 class actGameFinishResponse : public GameResultResponse {
   public:
-    actGameFinishResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actGameFinishResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     int64_t newLevelBonusAmplitude = 0;
     int64_t maxCombo = 0;

@@ -15,7 +15,7 @@ void actGamePostFinishRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("video_combo", m_video_combo);
 }
 
-actGamePostFinishResponse::actGamePostFinishResponse(nlohmann::json rawdata,
+actGamePostFinishResponse::actGamePostFinishResponse(ReplyDocument rawdata,
                                                      std::optional<NetworkException> exception)
     : GameResultResponse(ConstantsDefinition::API_GamePostFinish, std::move(rawdata), std::move(exception)) {
     if (!hasException()) readGameResult();

@@ -30,7 +30,7 @@ class actGamePostFinishRequest : public BaseRequest {
 // The post-finish reply has no level bonus, combo, level-up reward or event rewards.
 class actGamePostFinishResponse : public GameResultResponse {
   public:
-    actGamePostFinishResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actGamePostFinishResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

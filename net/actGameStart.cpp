@@ -19,11 +19,11 @@ void actGameStartRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("tutorial", m_tutorial);
 }
 
-actGameStartResponse::actGameStartResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+actGameStartResponse::actGameStartResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_GameStart, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& gameStartResult = ReplyReader::RequiredObject(d, "game_start_result");
+    const ReplyValue d = data();
+    const ReplyValue gameStartResult = ReplyReader::RequiredObject(d, "game_start_result");
     m_bonusEventList = ReplyReader::RequiredRecords<BonusEntity>(gameStartResult, "event_bonus");
     m_mascotEventList = ReplyReader::RequiredRecords<MascotSkillEntity>(gameStartResult, "mascot_skill");
 }

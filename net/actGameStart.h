@@ -34,7 +34,7 @@ class actGameStartRequest : public BaseRequest {
 
 class actGameStartResponse : public BaseResponse {
   public:
-    actGameStartResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actGameStartResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<BonusEntity>> m_bonusEventList;
     std::optional<std::vector<MascotSkillEntity>> m_mascotEventList;

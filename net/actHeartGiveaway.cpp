@@ -12,7 +12,7 @@ void actHeartGiveawayRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("friend_id", m_friendId);
 }
 
-actHeartGiveawayResponse::actHeartGiveawayResponse(nlohmann::json rawdata,
+actHeartGiveawayResponse::actHeartGiveawayResponse(ReplyDocument rawdata,
                                                    std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_HeartGiveAway, std::move(rawdata), std::move(exception)) {}
 

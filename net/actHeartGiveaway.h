@@ -27,7 +27,7 @@ class actHeartGiveawayRequest : public BaseRequest {
 
 class actHeartGiveawayResponse : public BaseResponse {
   public:
-    actHeartGiveawayResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actHeartGiveawayResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

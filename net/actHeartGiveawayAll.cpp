@@ -13,7 +13,7 @@ void actHeartGiveawayAllRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("friend_id", m_friendId);
 }
 
-actHeartGiveawayAllResponse::actHeartGiveawayAllResponse(nlohmann::json rawdata,
+actHeartGiveawayAllResponse::actHeartGiveawayAllResponse(ReplyDocument rawdata,
                                                          std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_HeartGiveAwayAll, std::move(rawdata), std::move(exception)) {}
 

@@ -27,7 +27,7 @@ class actHeartGiveawayAllRequest : public BaseRequest {
 
 class actHeartGiveawayAllResponse : public BaseResponse {
   public:
-    actHeartGiveawayAllResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actHeartGiveawayAllResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

@@ -19,11 +19,11 @@ void actIAPProductPurchaseRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("event_bonus", m_eventBonus);
 }
 
-actIAPProductPurchaseResponse::actIAPProductPurchaseResponse(nlohmann::json rawdata,
+actIAPProductPurchaseResponse::actIAPProductPurchaseResponse(ReplyDocument rawdata,
                                                              std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_IAPProductPurchase, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     receiptToken = ReplyReader::OptionalText(d, "receipt_token");
 }
 

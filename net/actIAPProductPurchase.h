@@ -30,7 +30,7 @@ class actIAPProductPurchaseRequest : public BaseRequest {
 
 class actIAPProductPurchaseResponse : public BaseResponse {
   public:
-    actIAPProductPurchaseResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actIAPProductPurchaseResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::string> receiptToken;
 };

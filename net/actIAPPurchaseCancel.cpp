@@ -10,7 +10,7 @@ void actIAPPurchaseCancelRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("platform", int32_t{0});
 }
 
-actIAPPurchaseCancelResponse::actIAPPurchaseCancelResponse(nlohmann::json rawdata,
+actIAPPurchaseCancelResponse::actIAPPurchaseCancelResponse(ReplyDocument rawdata,
                                                            std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_IAPPurchaseCancel, std::move(rawdata), std::move(exception)) {}
 

@@ -26,7 +26,7 @@ class actIAPPurchaseCancelRequest : public BaseRequest {
 
 class actIAPPurchaseCancelResponse : public BaseResponse {
   public:
-    actIAPPurchaseCancelResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actIAPPurchaseCancelResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 };
 
 }  // namespace hexfeast

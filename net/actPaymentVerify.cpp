@@ -23,12 +23,12 @@ void actPaymentVerifyRequest::writeFields(ProtocolJsonWriter& out) const {
     if (m_signature && !m_signature->empty()) out.Field("signature", *m_signature);
 }
 
-actPaymentVerifyResponse::actPaymentVerifyResponse(nlohmann::json rawdata,
+actPaymentVerifyResponse::actPaymentVerifyResponse(ReplyDocument rawdata,
                                                    std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_PaymentVerify, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& iapResult = ReplyReader::RequiredObject(d, "iap_result");
+    const ReplyValue d = data();
+    const ReplyValue iapResult = ReplyReader::RequiredObject(d, "iap_result");
     resourcesList = ReplyReader::RequiredRecords<ResourceEntity>(iapResult, "resource");
     orderId = ReplyReader::OptionalText(iapResult, "order_id");
     isRepeat = ReplyReader::OptionalBool(iapResult, "repeat", false);

@@ -35,7 +35,7 @@ class actPaymentVerifyRequest : public BaseRequest {
 
 class actPaymentVerifyResponse : public BaseResponse {
   public:
-    actPaymentVerifyResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actPaymentVerifyResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> resourcesList;
     std::optional<std::string> orderId;

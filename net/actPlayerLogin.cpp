@@ -15,11 +15,11 @@ void actPlayerLoginRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("language_code", m_language_code);
 }
 
-actPlayerLoginResponse::actPlayerLoginResponse(nlohmann::json rawdata,
+actPlayerLoginResponse::actPlayerLoginResponse(ReplyDocument rawdata,
                                                std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_PlayerLogin, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     accessToken = ReplyReader::OptionalText(d, "access_token");
 }
 

@@ -27,7 +27,7 @@ class actPlayerLoginRequest : public BaseRequest {
 
 class actPlayerLoginResponse : public BaseResponse {
   public:
-    actPlayerLoginResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actPlayerLoginResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::string> accessToken;
 };

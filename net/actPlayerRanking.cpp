@@ -15,11 +15,11 @@ void actPlayerRankingRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("facebook_id", m_facebookIdList);
 }
 
-actPlayerRankingResponse::actPlayerRankingResponse(nlohmann::json rawdata,
+actPlayerRankingResponse::actPlayerRankingResponse(ReplyDocument rawdata,
                                                    std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_PlayerRanking, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     rankResultEntity.emplace(ReplyReader::RequiredObject(d, "rank_result"));
 }
 

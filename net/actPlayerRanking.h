@@ -28,7 +28,7 @@ class actPlayerRankingRequest : public BaseRequest {
 
 class actPlayerRankingResponse : public BaseResponse {
   public:
-    actPlayerRankingResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actPlayerRankingResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<RankResultEntity> rankResultEntity;
 };

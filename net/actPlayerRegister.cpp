@@ -8,11 +8,11 @@ actPlayerRegisterRequest::actPlayerRegisterRequest() : BaseRequest(ConstantsDefi
 
 void actPlayerRegisterRequest::writeFields(ProtocolJsonWriter&) const {}
 
-actPlayerRegisterResponse::actPlayerRegisterResponse(nlohmann::json rawdata,
+actPlayerRegisterResponse::actPlayerRegisterResponse(ReplyDocument rawdata,
                                                      std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_PlayerRegister, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     playerEntity.emplace(ReplyReader::RequiredObject(d, "player"));
     refreshId = ReplyReader::OptionalText(d, "refresh_id");
 }

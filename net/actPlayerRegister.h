@@ -25,7 +25,7 @@ class actPlayerRegisterRequest : public BaseRequest {
 
 class actPlayerRegisterResponse : public BaseResponse {
   public:
-    actPlayerRegisterResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actPlayerRegisterResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<PlayerEntity> playerEntity;
     // The long-lived id this device logs in with.

@@ -17,12 +17,12 @@ void actProductPurchaseRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("event_bonus", m_eventBonus);
 }
 
-actProductPurchaseResponse::actProductPurchaseResponse(nlohmann::json rawdata,
+actProductPurchaseResponse::actProductPurchaseResponse(ReplyDocument rawdata,
                                                        std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_ProductPurchase, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& gameProductResult = ReplyReader::RequiredObject(d, "game_product_result");
+    const ReplyValue d = data();
+    const ReplyValue gameProductResult = ReplyReader::RequiredObject(d, "game_product_result");
     resourceList = ReplyReader::RequiredRecords<ResourceEntity>(gameProductResult, "resource");
 }
 

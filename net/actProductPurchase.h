@@ -30,7 +30,7 @@ class actProductPurchaseRequest : public BaseRequest {
 
 class actProductPurchaseResponse : public BaseResponse {
   public:
-    actProductPurchaseResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actProductPurchaseResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> resourceList;
 };

@@ -15,12 +15,12 @@ void actRewardAcceptRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("reward_id", m_rewardId);
 }
 
-actRewardAcceptResponse::actRewardAcceptResponse(nlohmann::json rawdata,
+actRewardAcceptResponse::actRewardAcceptResponse(ReplyDocument rawdata,
                                                  std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RewardAccept, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& rewardResult = ReplyReader::RequiredObject(d, "reward_result");
+    const ReplyValue d = data();
+    const ReplyValue rewardResult = ReplyReader::RequiredObject(d, "reward_result");
     resoureList = ReplyReader::RequiredRecords<ResourceEntity>(rewardResult, "resource");
 }
 

@@ -28,7 +28,7 @@ class actRewardAcceptRequest : public BaseRequest {
 
 class actRewardAcceptResponse : public BaseResponse {
   public:
-    actRewardAcceptResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actRewardAcceptResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> resoureList;
 };

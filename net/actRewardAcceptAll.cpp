@@ -17,12 +17,12 @@ void actRewardAcceptAllRequest::writeFields(ProtocolJsonWriter& out) const {
     out.EndArray();
 }
 
-actRewardAcceptAllResponse::actRewardAcceptAllResponse(nlohmann::json rawdata,
+actRewardAcceptAllResponse::actRewardAcceptAllResponse(ReplyDocument rawdata,
                                                        std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RewardAcceptAll, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& rewardResult = ReplyReader::RequiredObject(d, "reward_result");
+    const ReplyValue d = data();
+    const ReplyValue rewardResult = ReplyReader::RequiredObject(d, "reward_result");
     resoureList = ReplyReader::RequiredRecords<ResourceEntity>(rewardResult, "resource");
 }
 

@@ -30,7 +30,7 @@ class actRewardAcceptAllRequest : public BaseRequest {
 
 class actRewardAcceptAllResponse : public BaseResponse {
   public:
-    actRewardAcceptAllResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    actRewardAcceptAllResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<ResourceEntity>> resoureList;
 };

@@ -11,12 +11,12 @@ void retDessertShareEntitleRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retDessertShareEntitleResponse::retDessertShareEntitleResponse(nlohmann::json rawdata,
+retDessertShareEntitleResponse::retDessertShareEntitleResponse(ReplyDocument rawdata,
                                                                std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetDessertShareEntitle, std::move(rawdata),
                    std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     isEntitle = ReplyReader::RequiredBool(d, "is_entitle");
     shareDate = ReplyReader::OptionalText(d, "latest_share_date");
 }

@@ -26,7 +26,7 @@ class retDessertShareEntitleRequest : public BaseRequest {
 
 class retDessertShareEntitleResponse : public BaseResponse {
   public:
-    retDessertShareEntitleResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retDessertShareEntitleResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     bool isEntitle = false;
     // The server's text, unparsed.

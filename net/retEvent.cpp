@@ -11,10 +11,10 @@ void retEventRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retEventResponse::retEventResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+retEventResponse::retEventResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetEvent, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     eventList = ReplyReader::RequiredRecords<EventEntity>(d, "event");
 }
 

@@ -25,7 +25,7 @@ class retEventRequest : public BaseRequest {
 
 class retEventResponse : public BaseResponse {
   public:
-    retEventResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retEventResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<EventEntity>> eventList;
 };

@@ -11,11 +11,11 @@ void retFriendInviteRecordRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retFriendInviteRecordResponse::retFriendInviteRecordResponse(nlohmann::json rawdata,
+retFriendInviteRecordResponse::retFriendInviteRecordResponse(ReplyDocument rawdata,
                                                              std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetFriendInviteRecord, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     recordList = ReplyReader::RequiredRecords<InviteRecordEntity>(d, "friend_invite_record");
 }
 

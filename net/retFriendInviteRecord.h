@@ -27,7 +27,7 @@ class retFriendInviteRecordRequest : public BaseRequest {
 
 class retFriendInviteRecordResponse : public BaseResponse {
   public:
-    retFriendInviteRecordResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retFriendInviteRecordResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<InviteRecordEntity>> recordList;
 };

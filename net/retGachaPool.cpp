@@ -11,10 +11,10 @@ void retGachaPoolRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retGachaPoolResponse::retGachaPoolResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+retGachaPoolResponse::retGachaPoolResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetGachaPool, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     poolList = ReplyReader::RequiredRecords<GachaPoolEntity>(d, "gacha_pool");
 }
 

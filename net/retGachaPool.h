@@ -27,7 +27,7 @@ class retGachaPoolRequest : public BaseRequest {
 
 class retGachaPoolResponse : public BaseResponse {
   public:
-    retGachaPoolResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retGachaPoolResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<GachaPoolEntity>> poolList;
 };

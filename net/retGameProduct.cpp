@@ -14,11 +14,11 @@ void retGameProductRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("product_type", m_productType);
 }
 
-retGameProductResponse::retGameProductResponse(nlohmann::json rawdata,
+retGameProductResponse::retGameProductResponse(ReplyDocument rawdata,
                                                std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetGameProduct, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     productList = ReplyReader::RequiredRecords<GameProductEntity>(d, "game_product");
 }
 

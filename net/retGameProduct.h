@@ -28,7 +28,7 @@ class retGameProductRequest : public BaseRequest {
 
 class retGameProductResponse : public BaseResponse {
   public:
-    retGameProductResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retGameProductResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<GameProductEntity>> productList;
 };

@@ -12,11 +12,10 @@ void retIAPProductRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("platform", int32_t{0});
 }
 
-retIAPProductResponse::retIAPProductResponse(nlohmann::json rawdata,
-                                             std::optional<NetworkException> exception)
+retIAPProductResponse::retIAPProductResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetIAPProduct, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     productList = ReplyReader::RequiredRecords<IapProductEntity>(d, "iap_product");
 }
 

@@ -27,7 +27,7 @@ class retIAPProductRequest : public BaseRequest {
 
 class retIAPProductResponse : public BaseResponse {
   public:
-    retIAPProductResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retIAPProductResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<IapProductEntity>> productList;
 };

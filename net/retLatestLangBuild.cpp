@@ -17,11 +17,11 @@ void retLatestLangBuildRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("optional_build", m_optionalBuild);
 }
 
-retLatestLangBuildResponse::retLatestLangBuildResponse(nlohmann::json rawdata,
+retLatestLangBuildResponse::retLatestLangBuildResponse(ReplyDocument rawdata,
                                                        std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetLatestLangBuild, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     latest_lang_build = ReplyReader::OptionalText(d, "latest_lang_build");
     isLackAsset = ReplyReader::RequiredBool(d, "is_lack_asset");
     assetHost = ReplyReader::OptionalText(d, "asset_host");

@@ -29,7 +29,7 @@ class retLatestLangBuildRequest : public BaseRequest {
 
 class retLatestLangBuildResponse : public BaseResponse {
   public:
-    retLatestLangBuildResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retLatestLangBuildResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::string> latest_lang_build;
     bool isLackAsset = false;

@@ -11,11 +11,11 @@ void retMainGameMascotRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retMainGameMascotResponse::retMainGameMascotResponse(nlohmann::json rawdata,
+retMainGameMascotResponse::retMainGameMascotResponse(ReplyDocument rawdata,
                                                      std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetMainGameMascot, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     mascotSkillInfos = ReplyReader::RequiredRecords<MascotSkillInfoEntity>(d, "mascot");
 }
 

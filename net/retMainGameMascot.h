@@ -27,7 +27,7 @@ class retMainGameMascotRequest : public BaseRequest {
 
 class retMainGameMascotResponse : public BaseResponse {
   public:
-    retMainGameMascotResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retMainGameMascotResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<MascotSkillInfoEntity>> mascotSkillInfos;
 };

@@ -14,10 +14,10 @@ void retNoticeRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("language_code", m_lang);
 }
 
-retNoticeResponse::retNoticeResponse(nlohmann::json rawdata, std::optional<NetworkException> exception)
+retNoticeResponse::retNoticeResponse(ReplyDocument rawdata, std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetNotice, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     noticeEvents = ReplyReader::RequiredRecords<NoticeEntity>(d, "notice");
 }
 

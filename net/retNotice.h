@@ -28,7 +28,7 @@ class retNoticeRequest : public BaseRequest {
 
 class retNoticeResponse : public BaseResponse {
   public:
-    retNoticeResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retNoticeResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<NoticeEntity>> noticeEvents;
 };

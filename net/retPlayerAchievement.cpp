@@ -11,11 +11,11 @@ void retPlayerAchievementRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retPlayerAchievementResponse::retPlayerAchievementResponse(nlohmann::json rawdata,
+retPlayerAchievementResponse::retPlayerAchievementResponse(ReplyDocument rawdata,
                                                            std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetPlayerAchievement, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     achieveList = ReplyReader::RequiredRecords<AchievementEntity>(d, "achievement");
 }
 

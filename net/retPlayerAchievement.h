@@ -27,7 +27,7 @@ class retPlayerAchievementRequest : public BaseRequest {
 
 class retPlayerAchievementResponse : public BaseResponse {
   public:
-    retPlayerAchievementResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retPlayerAchievementResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<AchievementEntity>> achieveList;
 };

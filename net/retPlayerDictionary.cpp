@@ -11,20 +11,20 @@ void retPlayerDictionaryRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retPlayerDictionaryResponse::retPlayerDictionaryResponse(nlohmann::json rawdata,
+retPlayerDictionaryResponse::retPlayerDictionaryResponse(ReplyDocument rawdata,
                                                          std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetPlayerDictionary, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     dessertList.emplace();
-    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "publish_dessert")) {
+    for (const ReplyValue element : ReplyReader::RequiredArray(d, "publish_dessert")) {
         if (!element.is_object()) throw ReplyFormatError("element of \"publish_dessert\" is not an object");
         DessertGalleryEntity& dessert = dessertList->emplace_back();
         dessert.dessertId = ReplyReader::OptionalText(element, "dessert_id");
         dessert.isUnlock = ReplyReader::RequiredBool(element, "discover");
     }
     mascotList.emplace();
-    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "publish_mascot")) {
+    for (const ReplyValue element : ReplyReader::RequiredArray(d, "publish_mascot")) {
         if (!element.is_object()) throw ReplyFormatError("element of \"publish_mascot\" is not an object");
         MascotGalleryEntity& mascot = mascotList->emplace_back();
         mascot.mascotId = ReplyReader::OptionalText(element, "mascot_id");

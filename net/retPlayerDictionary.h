@@ -29,7 +29,7 @@ class retPlayerDictionaryRequest : public BaseRequest {
 
 class retPlayerDictionaryResponse : public BaseResponse {
   public:
-    retPlayerDictionaryResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retPlayerDictionaryResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<DessertGalleryEntity>> dessertList;
     std::optional<std::vector<MascotGalleryEntity>> mascotList;

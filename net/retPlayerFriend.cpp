@@ -15,11 +15,11 @@ void retPlayerFriendRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("facebook_id", m_facebookId);
 }
 
-retPlayerFriendResponse::retPlayerFriendResponse(nlohmann::json rawdata,
+retPlayerFriendResponse::retPlayerFriendResponse(ReplyDocument rawdata,
                                                  std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetPlayerFriend, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     friendList = ReplyReader::RequiredRecords<FriendEntity>(d, "friend");
     rankResetDate = ReplyReader::OptionalText(d, "rank_reset_date");
 }

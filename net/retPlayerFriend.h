@@ -28,7 +28,7 @@ class retPlayerFriendRequest : public BaseRequest {
 
 class retPlayerFriendResponse : public BaseResponse {
   public:
-    retPlayerFriendResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retPlayerFriendResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<FriendEntity>> friendList;
     // Unparsed; the leaderboard parses it.

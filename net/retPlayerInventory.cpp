@@ -11,20 +11,20 @@ void retPlayerInventoryRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retPlayerInventoryResponse::retPlayerInventoryResponse(nlohmann::json rawdata,
+retPlayerInventoryResponse::retPlayerInventoryResponse(ReplyDocument rawdata,
                                                        std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetPlayerInventory, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     dessertList.emplace();
-    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "dessert")) {
+    for (const ReplyValue element : ReplyReader::RequiredArray(d, "dessert")) {
         if (!element.is_object()) throw ReplyFormatError("element of \"dessert\" is not an object");
         DessertInventoryEntity& dessert = dessertList->emplace_back();
         dessert.dessertId = ReplyReader::OptionalText(element, "dessert_id");
         dessert.qty = ReplyReader::RequiredInt(element, "quantity");
     }
     mascotList.emplace();
-    for (const nlohmann::json& element : ReplyReader::RequiredArray(d, "mascot")) {
+    for (const ReplyValue element : ReplyReader::RequiredArray(d, "mascot")) {
         if (!element.is_object()) throw ReplyFormatError("element of \"mascot\" is not an object");
         MascotInventoryEntity& mascot = mascotList->emplace_back();
         mascot.mascotId = ReplyReader::OptionalText(element, "mascot_id");

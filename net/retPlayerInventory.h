@@ -28,7 +28,7 @@ class retPlayerInventoryRequest : public BaseRequest {
 
 class retPlayerInventoryResponse : public BaseResponse {
   public:
-    retPlayerInventoryResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retPlayerInventoryResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<DessertInventoryEntity>> dessertList;
     std::optional<std::vector<MascotInventoryEntity>> mascotList;

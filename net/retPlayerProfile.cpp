@@ -11,11 +11,11 @@ void retPlayerProfileRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retPlayerProfileResponse::retPlayerProfileResponse(nlohmann::json rawdata,
+retPlayerProfileResponse::retPlayerProfileResponse(ReplyDocument rawdata,
                                                    std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetPlayerProfile, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     playerEntity.emplace(ReplyReader::RequiredObject(d, "player"));
     serverDate = ReplyReader::RequiredDate(d, "server_date");
     localDate = ServerDate::UtcNow();

@@ -28,7 +28,7 @@ class retPlayerProfileRequest : public BaseRequest {
 
 class retPlayerProfileResponse : public BaseResponse {
   public:
-    retPlayerProfileResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retPlayerProfileResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<PlayerEntity> playerEntity;
     // The server's time when it answered.

@@ -11,11 +11,11 @@ void retRewardInboxRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("access_token", m_accessToken);
 }
 
-retRewardInboxResponse::retRewardInboxResponse(nlohmann::json rawdata,
+retRewardInboxResponse::retRewardInboxResponse(ReplyDocument rawdata,
                                                std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetRewardInbox, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     rewardList = ReplyReader::RequiredRecords<RewardEntity>(d, "reward");
 }
 

@@ -27,7 +27,7 @@ class retRewardInboxRequest : public BaseRequest {
 
 class retRewardInboxResponse : public BaseResponse {
   public:
-    retRewardInboxResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retRewardInboxResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     std::optional<std::vector<RewardEntity>> rewardList;
 };

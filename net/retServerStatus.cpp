@@ -8,13 +8,13 @@ retServerStatusRequest::retServerStatusRequest() : BaseRequest(ConstantsDefiniti
 
 void retServerStatusRequest::writeFields(ProtocolJsonWriter&) const {}
 
-retServerStatusResponse::retServerStatusResponse(nlohmann::json rawdata,
+retServerStatusResponse::retServerStatusResponse(ReplyDocument rawdata,
                                                  std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetServerStatus, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
+    const ReplyValue d = data();
     serverStatus = ReplyReader::RequiredInt(d, "server_status");
-    const nlohmann::json& maintenance = ReplyReader::RequiredObject(d, "maintenance");
+    const ReplyValue maintenance = ReplyReader::RequiredObject(d, "maintenance");
     reason = ReplyReader::OptionalText(maintenance, "reason");
     startDate = ReplyReader::OptionalText(maintenance, "start_date");
     endDate = ReplyReader::OptionalText(maintenance, "end_date");

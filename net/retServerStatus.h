@@ -24,7 +24,7 @@ class retServerStatusRequest : public BaseRequest {
 
 class retServerStatusResponse : public BaseResponse {
   public:
-    retServerStatusResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retServerStatusResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     int64_t serverStatus = 0;
     std::optional<std::string> reason;

@@ -12,12 +12,12 @@ void retStickerNoticeRequest::writeFields(ProtocolJsonWriter& out) const {
     out.Field("language_code", m_lang);
 }
 
-retStickerNoticeResponse::retStickerNoticeResponse(nlohmann::json rawdata,
+retStickerNoticeResponse::retStickerNoticeResponse(ReplyDocument rawdata,
                                                    std::optional<NetworkException> exception)
     : BaseResponse(ConstantsDefinition::API_RetStickerNotice, std::move(rawdata), std::move(exception)) {
     if (hasException()) return;
-    const nlohmann::json& d = data();
-    const nlohmann::json& stickerNotice = ReplyReader::RequiredObject(d, "sticker_notice");
+    const ReplyValue d = data();
+    const ReplyValue stickerNotice = ReplyReader::RequiredObject(d, "sticker_notice");
     type = ReplyReader::RequiredInt(stickerNotice, "sticker_type");
     link = ReplyReader::OptionalText(stickerNotice, "link_address");
     isEnable = ReplyReader::RequiredBool(stickerNotice, "enable");

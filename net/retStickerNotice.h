@@ -27,7 +27,7 @@ class retStickerNoticeRequest : public BaseRequest {
 
 class retStickerNoticeResponse : public BaseResponse {
   public:
-    retStickerNoticeResponse(nlohmann::json rawdata, std::optional<NetworkException> exception);
+    retStickerNoticeResponse(ReplyDocument rawdata, std::optional<NetworkException> exception);
 
     int64_t type = 0;
     std::optional<std::string> link;
