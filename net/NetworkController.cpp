@@ -310,10 +310,10 @@ void NetworkController::OnNetworkError(const Notification& n) {
     }
     const std::shared_ptr<NetworkException> exception = NetworkManager::ExceptionOf(n);
     std::shared_ptr<BaseRequest> request = NetworkManager::RequestOf(n);
-    // Failures that come together share one popup, whose Yes resends them all.
-    if (RetryRequestPopup* open = popups.GetToppestPopup<RetryRequestPopup>();
-        open && !open->isClosing() && open->HasYes()) {
-        if (request) open->requests.push_back(std::move(request));
+    // Failures that come together share one popup, whose Yes resends them all; once a reload is
+    // all that is left, the reload starts everything again.
+    if (RetryRequestPopup* open = popups.GetToppestPopup<RetryRequestPopup>(); open && !open->isClosing()) {
+        if (request && open->HasYes()) open->requests.push_back(std::move(request));
         return;
     }
     std::vector<std::shared_ptr<BaseRequest>> requests;
@@ -351,9 +351,11 @@ void NetworkController::ShowReloadPopup(const NetworkException& exception) {
     // Only a waiting popup gives way; anything else the player is reading stays.
     if (auto* top = dynamic_cast<LoadingPopup*>(popups.GetToppestPopup()); top && !top->isClosing())
         top->Destroy();
-    if (RetryRequestPopup* open = popups.GetToppestPopup<RetryRequestPopup>();
-        open && !open->isClosing() && !open->HasYes())
-        return;
+    if (RetryRequestPopup* open = popups.GetToppestPopup<RetryRequestPopup>(); open && !open->isClosing()) {
+        if (!open->HasYes()) return;
+        // The reload sends everything again, so a retry still offered is moot.
+        open->Destroy();
+    }
     RetryRequestPopup* popup = OpenRetryPopup({});
     if (!popup) return;
     popup->HiddenButtonYes();

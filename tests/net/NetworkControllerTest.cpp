@@ -21,6 +21,7 @@
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 #include "net/ConstantsDefinition.h"
+#include "net/LBNetworkCall.h"
 #include "net/NetworkController.h"
 #include "net/RetryRequestPopup.h"
 #include "profile/ProfileManager.h"
@@ -97,6 +98,7 @@ class SessionTest : public testing::TransportTest {
     }
     // Frames until nothing is in flight and no popup is opening or closing.
     void Settle() {
+        Pump([] { return engine::CurlHttpClient::Shared().running() == 0; });
         for (int i = 0; i < 60; ++i) {
             Step();
             engine::CurlHttpClient::Shared().Wait(1);
@@ -405,6 +407,43 @@ TEST_F(SessionTest, ServerTimeMovesOnWithTheDeviceClock) {
     ServerDate::SetUtcClock(nullptr);
 }
 
+TEST_F(SessionTest, RetryButtonsAnswerOnceAndTheLeaderboardAsksForAchievementsOnce) {
+    FreshLogin();
+    game.ScriptFault(std::string(CD::API_RetGachaPool), ServerFault::Http(500));
+    controller->RetGachaPool();
+    ASSERT_TRUE(Pump([&] { return Open<RetryRequestPopup>() != nullptr; }));
+    Settle();
+    RetryRequestPopup* popup = Open<RetryRequestPopup>();
+    const size_t gachaReplies = Count("retGachaPool_NOTIFICATION");
+    popup->OnClickButtonYes();
+    popup->OnClickButtonYes();
+    popup->OnClickButtonNo();
+    ASSERT_TRUE(Pump([&] { return Count("retGachaPool_NOTIFICATION") > gachaReplies; }));
+    Settle();
+    EXPECT_EQ(Count("retGachaPool_NOTIFICATION"), gachaReplies + 1);
+    EXPECT_EQ(Count(NetworkManager::NOTIFICATION_RELOAD_GAME), 0u);
+    EXPECT_EQ(PopupManager::Instance()->GetToppestPopup(), nullptr);
+
+    // The login asked for a refresh: the first activation sends, the next finds nothing to ask.
+    game.ClearRecords();
+    engine::SceneObject* board = engine::SceneObject::New("Leaderboard");
+    board->AddComponent<LBNetworkCall>();
+    board->SetActive(false);
+    board->SetActive(true);
+    Settle();
+    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 1u);
+    board->SetActive(false);
+    board->SetActive(true);
+    Settle();
+    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 1u);
+    controller->needAchievementRefreshGame = true;
+    board->SetActive(false);
+    board->SetActive(true);
+    Settle();
+    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 2u);
+    EXPECT_TRUE(controller->playerAchievementResponse);
+}
+
 // One fault table for the whole road: each failure ends in one popup, and taking its way on ends
 // in a completed login (or, where only a reload mends it, in the reload).
 enum class WayOn { Yes, Confirm, No };
@@ -429,13 +468,14 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
     engine::Config::Instance().Set("server.stallTimeoutSeconds", 1);
     for (const auto& [path, fault] : c.faults) game.ScriptFault(std::string(path), fault);
     controller->Register();
-    ClassicPopup* popup = nullptr;
-    ASSERT_TRUE(Pump([&] {
-        popup = c.way == WayOn::Confirm ? static_cast<ClassicPopup*>(Open<ConfirmPopup>())
-                                        : static_cast<ClassicPopup*>(Open<RetryRequestPopup>());
-        return popup != nullptr;
-    }));
+    auto find = [&]() -> ClassicPopup* {
+        if (c.way == WayOn::Confirm) return Open<ConfirmPopup>();
+        return Open<RetryRequestPopup>();
+    };
+    ASSERT_TRUE(Pump([&] { return find() != nullptr; }));
     Settle();
+    ClassicPopup* popup = find();
+    ASSERT_TRUE(popup);
     if (c.content) {
         EXPECT_EQ(Content(popup), c.content);
     }
@@ -538,6 +578,13 @@ const FaultCase FaultCases[] = {
      {{CD::API_RetPlayerProfile, ServerFault::Status(20004, "session")}},
      WayOn::No,
      "ERROR : 20004",
+     0},
+    {"ReloadAndLostConnectionTogether",
+     {{CD::API_RetPlayerProfile, ServerFault::Status(11000, "reload")},
+      {CD::API_RetPlayerInventory, ServerFault::Status(20004, "session")},
+      {CD::API_RetGachaPool, ServerFault::Http(502)}},
+     WayOn::No,
+     nullptr,
      0},
 };
 
