@@ -61,7 +61,8 @@ void NetworkController::Awake() {
 
 void NetworkController::OnDestroy() {
     Observe(false);
-    if (engine::Manager<NetworkController>::Find() == this) NetworkManager::SetReloadHandler({});
+    // Without a controller the transport's own reload notice must come back, never silence.
+    NetworkManager::SetReloadHandler({});
     engine::Manager<NetworkController>::Forget(this);
 }
 
