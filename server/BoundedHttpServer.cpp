@@ -116,24 +116,24 @@ class DeadlineStream final : public httplib::Stream {
 
 }  // namespace
 
-BoundedHttpServer::BoundedHttpServer(Limits l) : limits(l) {
-    const std::size_t workers = limits.workers;
+BoundedHttpServer::BoundedHttpServer(Limits l) : limits_(l) {
+    const std::size_t workers = limits_.workers;
     new_task_queue = [workers] { return new httplib::ThreadPool(workers); };
     // Only for the Keep-Alive header the library writes; the connection loop below keeps them.
-    set_keep_alive_max_count(limits.requestsPerConnection);
-    set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits.keepAliveIdle).count());
+    set_keep_alive_max_count(limits_.requestsPerConnection);
+    set_keep_alive_timeout(std::chrono::ceil<std::chrono::seconds>(limits_.keepAliveIdle).count());
 }
 
 int BoundedHttpServer::Bind(const std::string& host, int port) {
     const int bound = port == 0 ? bind_to_any_port(host) : (bind_to_port(host, port) ? port : 0);
     if (bound <= 0) return 0;
     // The library listens with a queue of 5; listening again only widens it.
-    ::listen(svr_sock_, limits.backlog);
+    ::listen(svr_sock_, limits_.backlog);
     return bound;
 }
 
 void BoundedHttpServer::Close() {
-    closing = true;
+    closing_ = true;
     stop();
 }
 
@@ -142,11 +142,11 @@ bool BoundedHttpServer::process_and_close_socket(socket_t sock) {
     // a round trip each.
     int yes = 1;
     ::setsockopt(sock, IPPROTO_TCP, TCP_NODELAY, &yes, sizeof(yes));
-    DeadlineStream stream(sock, closing);
+    DeadlineStream stream(sock, closing_);
     bool ok = false;
-    for (std::size_t left = limits.requestsPerConnection; left > 0 && !closing; --left) {
-        if (!stream.WaitForRequest(Clock::now() + limits.keepAliveIdle)) break;
-        stream.BeginRequest(Clock::now() + limits.requestDeadline, limits.maxRequestBytes);
+    for (std::size_t left = limits_.requestsPerConnection; left > 0 && !closing_; --left) {
+        if (!stream.WaitForRequest(Clock::now() + limits_.keepAliveIdle)) break;
+        stream.BeginRequest(Clock::now() + limits_.requestDeadline, limits_.maxRequestBytes);
         bool closedByClient = false;
         ok = process_request(stream, left == 1, closedByClient, [](httplib::Request&) {});
         if (!ok || closedByClient) break;

@@ -39,8 +39,8 @@ class BoundedHttpServer : public httplib::Server {
   private:
     bool process_and_close_socket(socket_t sock) override;
 
-    const Limits limits;
-    std::atomic<bool> closing{false};
+    const Limits limits_;
+    std::atomic<bool> closing_{false};
 };
 
 }  // namespace hexfeast::server

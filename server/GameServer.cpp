@@ -85,90 +85,91 @@ void EditKey(Json& envelope, const std::string& key, const std::optional<Json>& 
 
 }  // namespace
 
-GameServer::GameServer(GameServerOptions opts) : options(std::move(opts)) {}
+GameServer::GameServer(GameServerOptions opts) : options_(std::move(opts)) {}
 
 GameServer::~GameServer() {
     Stop();
 }
 
 void GameServer::Log(const std::string& text) const {
-    if (options.log) {
-        options.log(text);
+    if (options_.log) {
+        options_.log(text);
     } else {
         std::fprintf(stderr, "hexfeast-server: %s\n", text.c_str());
     }
 }
 
 std::string GameServer::BaseUrl() const {
-    return "http://" + options.host + ":" + std::to_string(port);
+    return "http://" + options_.host + ":" + std::to_string(port_);
 }
 
 bool GameServer::IsRunning() const {
-    return http && http->is_running();
+    return http_ && http_->is_running();
 }
 
 std::string GameServer::LastError() const {
-    std::lock_guard lock(recordMutex);
-    return lastError;
+    std::lock_guard lock(recordMutex_);
+    return lastError_;
 }
 
 int GameServer::Start(int wantedPort) {
-    if (IsRunning()) return port;
+    if (IsRunning()) return port_;
     auto fail = [&](const std::string& why) {
         {
-            std::lock_guard lock(recordMutex);
-            lastError = why;
+            std::lock_guard lock(recordMutex_);
+            lastError_ = why;
         }
         Log(why);
         Stop();
         return 0;
     };
 
-    auto made = CipherUtil::Create(options.cipherKey, options.cipherIv);
+    auto made = CipherUtil::Create(options_.cipherKey, options_.cipherIv);
     if (!made) return fail("the cipher key and IV must be 16 bytes each");
-    cipher = std::make_unique<CipherUtil>(*made);
+    cipher_ = std::make_unique<CipherUtil>(*made);
 
     GameServiceOptions serviceOptions;
-    serviceOptions.clock = options.clock;
-    serviceOptions.appVersion = options.appVersion;
-    serviceOptions.downloadLink = options.downloadLink;
-    serviceOptions.stickerLink = options.stickerLink;
+    serviceOptions.clock = options_.clock;
+    serviceOptions.appVersion = options_.appVersion;
+    serviceOptions.downloadLink = options_.downloadLink;
+    serviceOptions.stickerLink = options_.stickerLink;
     std::string databasePath;
     try {
-        if (!options.dataDir.empty()) {
-            std::filesystem::create_directories(options.dataDir);
-            databasePath = (std::filesystem::path(options.dataDir) / "hexfeast-server.sqlite").string();
+        if (!options_.dataDir.empty()) {
+            std::filesystem::create_directories(options_.dataDir);
+            databasePath = (std::filesystem::path(options_.dataDir) / "hexfeast-server.sqlite").string();
         }
-        if (!options.assetDir.empty()) {
+        if (!options_.assetDir.empty()) {
             std::string indexError;
-            packs =
-                PackIndex::Load(std::filesystem::path(options.assetDir) / options.assetPlatform, &indexError);
+            packs_ = PackIndex::Load(std::filesystem::path(options_.assetDir) / options_.assetPlatform,
+                                     &indexError);
             if (!indexError.empty()) Log(indexError);
-            serviceOptions.packs = packs;
+            serviceOptions.packs = packs_;
         }
-        service = std::make_unique<GameService>(databasePath, serviceOptions);
+        service_ = std::make_unique<GameService>(databasePath, serviceOptions);
         // A private in-memory state has no second connection: the writer answers everything.
         if (!databasePath.empty())
-            readers = std::make_unique<ServiceReaders>(databasePath, serviceOptions, ReaderCount);
+            readers_ = std::make_unique<ServiceReaders>(databasePath, serviceOptions, ReaderCount);
     } catch (const std::exception& e) {
         return fail(std::string("cannot open the server state: ") + e.what());
     }
 
     BoundedHttpServer::Limits limits;
-    limits.requestDeadline = options.requestDeadline;
-    limits.maxRequestBytes = options.maxBodyBytes + (64u << 10);
-    http = std::make_unique<BoundedHttpServer>(limits);
-    http->set_payload_max_length(options.maxBodyBytes);
+    limits.requestDeadline = options_.requestDeadline;
+    limits.maxRequestBytes = options_.maxBodyBytes + (64u << 10);
+    http_ = std::make_unique<BoundedHttpServer>(limits);
+    http_->set_payload_max_length(options_.maxBodyBytes);
     // The library's default shares the port (SO_REUSEPORT) with any other server bound to it;
     // a port in use must be a failure to start instead.
-    http->set_socket_options([](socket_t sock) {
+    http_->set_socket_options([](socket_t sock) {
         int yes = 1;
         setsockopt(sock, SOL_SOCKET, SO_REUSEADDR, &yes, sizeof(yes));
     });
-    http->Post(".*", [this](const httplib::Request& req, httplib::Response& res) { HandleAction(req, res); });
-    http->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
+    http_->Post(".*",
+                [this](const httplib::Request& req, httplib::Response& res) { HandleAction(req, res); });
+    http_->set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
-        auto fault = faults.Take(req.path);
+        auto fault = faults_.Take(req.path);
         if (!fault) return httplib::Server::HandlerResponse::Unhandled;
         if (fault->kind == ServerFault::Kind::Delay) {
             std::this_thread::sleep_for(fault->delay);
@@ -181,50 +182,50 @@ int GameServer::Start(int wantedPort) {
         }
         return httplib::Server::HandlerResponse::Handled;
     });
-    if (!options.assetDir.empty()) {
-        http->Get("/AssetBundle/.*",
-                  [this](const httplib::Request& req, httplib::Response& res) { ServePack(req, res); });
+    if (!options_.assetDir.empty()) {
+        http_->Get("/AssetBundle/.*",
+                   [this](const httplib::Request& req, httplib::Response& res) { ServePack(req, res); });
     }
 
-    stopping = false;
-    port = http->Bind(options.host, wantedPort);
-    if (port <= 0) return fail("cannot listen on " + options.host + ":" + std::to_string(wantedPort));
-    service->SetAssetHost(BaseUrl() + "/");
-    if (readers) readers->SetAssetHost(BaseUrl() + "/");
-    listener = std::thread([this] { http->listen_after_bind(); });
+    stopping_ = false;
+    port_ = http_->Bind(options_.host, wantedPort);
+    if (port_ <= 0) return fail("cannot listen on " + options_.host + ":" + std::to_string(wantedPort));
+    service_->SetAssetHost(BaseUrl() + "/");
+    if (readers_) readers_->SetAssetHost(BaseUrl() + "/");
+    listener_ = std::thread([this] { http_->listen_after_bind(); });
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
-    while (!http->is_running() && std::chrono::steady_clock::now() < deadline) {
+    while (!http_->is_running() && std::chrono::steady_clock::now() < deadline) {
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    if (!http->is_running()) return fail("the listener did not start");
-    return port;
+    if (!http_->is_running()) return fail("the listener did not start");
+    return port_;
 }
 
 void GameServer::Stop() {
-    stopping = true;
-    if (http) http->Close();
-    if (listener.joinable()) listener.join();
-    http.reset();
+    stopping_ = true;
+    if (http_) http_->Close();
+    if (listener_.joinable()) listener_.join();
+    http_.reset();
     // The listener has ended, and with it every request: nothing uses the services any more.
-    readers.reset();
-    std::lock_guard lock(serviceMutex);
-    service.reset();
+    readers_.reset();
+    std::lock_guard lock(serviceMutex_);
+    service_.reset();
 }
 
 std::vector<std::string> GameServer::StrictViolations() const {
-    std::lock_guard lock(recordMutex);
-    return {violations.items.begin(), violations.items.end()};
+    std::lock_guard lock(recordMutex_);
+    return {violations_.items.begin(), violations_.items.end()};
 }
 
 std::vector<GameServer::ReceivedRequest> GameServer::Received() const {
-    std::lock_guard lock(recordMutex);
-    return {received.items.begin(), received.items.end()};
+    std::lock_guard lock(recordMutex_);
+    return {received_.items.begin(), received_.items.end()};
 }
 
 void GameServer::ClearRecords() {
-    std::lock_guard lock(recordMutex);
-    violations = {};
-    received = {};
+    std::lock_guard lock(recordMutex_);
+    violations_ = {};
+    received_ = {};
 }
 
 std::string GameServer::Envelope(std::int64_t status, const std::string& exception, Json* data) {
@@ -238,40 +239,40 @@ GameServer::Outcome GameServer::Answer(const std::string& path, const std::strin
     const RequestSchema::Action* action = RequestSchema::Find(path);
     if (!action) return {404, ""};
 
-    const auto plain = cipher->Decrypt(body);
+    const auto plain = cipher_->Decrypt(body);
     {
-        std::lock_guard lock(recordMutex);
-        Record(received, ReceivedRequest{path, plain ? *plain : body});
+        std::lock_guard lock(recordMutex_);
+        Record(received_, ReceivedRequest{path, plain ? *plain : body});
     }
     auto refuse = [&](ServerStatus status, const std::string& why) {
         Log("strict: " + path + ": " + why);
         {
-            std::lock_guard lock(recordMutex);
-            Record(violations, path + ": " + why);
+            std::lock_guard lock(recordMutex_);
+            Record(violations_, path + ": " + why);
         }
-        return Outcome{200, cipher->Encrypt(Envelope(static_cast<std::int64_t>(status), why, nullptr))};
+        return Outcome{200, cipher_->Encrypt(Envelope(static_cast<std::int64_t>(status), why, nullptr))};
     };
     if (!plain) return refuse(ServerStatus::BadRequestBody, "the body does not decrypt");
     std::string why = "the body is not a JSON object";
     const std::optional<Json> request = engine::BoundedJson::ParseOrdered(*plain, &why);
     if (!request || !request->is_object()) return refuse(ServerStatus::BadRequestBody, why);
-    if (options.strict) {
+    if (options_.strict) {
         if (auto mismatch = RequestSchema::Check(*action, *request))
             return refuse(ServerStatus::RequestMismatch, *mismatch);
     }
 
     ActionReply reply;
     reply.needsWriter = true;
-    if (readers && Retrieves(path)) {
-        const auto reader = readers->Acquire();
+    if (readers_ && Retrieves(path)) {
+        const auto reader = readers_->Acquire();
         reply = reader->Handle(path, *request);
     }
     if (reply.needsWriter) {
-        std::lock_guard lock(serviceMutex);
-        if (!service) return {503, ""};
-        reply = service->Handle(path, *request);
+        std::lock_guard lock(serviceMutex_);
+        if (!service_) return {503, ""};
+        reply = service_->Handle(path, *request);
     }
-    return {200, cipher->Encrypt(
+    return {200, cipher_->Encrypt(
                      Envelope(reply.status, reply.exception, reply.status == 0 ? &reply.data : nullptr))};
 }
 
@@ -286,7 +287,7 @@ bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res
             return true;
         case ServerFault::Kind::EmptyPlaintext:
             res.status = 200;
-            res.set_content(cipher->Encrypt(""), BodyType);
+            res.set_content(cipher_->Encrypt(""), BodyType);
             return true;
         case ServerFault::Kind::NotBase64:
             res.status = 200;
@@ -294,7 +295,7 @@ bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res
             return true;
         case ServerFault::Kind::NotJson:
             res.status = 200;
-            res.set_content(cipher->Encrypt("this is not json"), BodyType);
+            res.set_content(cipher_->Encrypt("this is not json"), BodyType);
             return true;
         case ServerFault::Kind::Replaced:
             res.status = 200;
@@ -319,7 +320,7 @@ void GameServer::SendStalled(httplib::Response& res, const std::string& body,
             }
             // Hold the connection with the rest unsent, then drop it.
             const auto until = std::chrono::steady_clock::now() + hold;
-            while (!stopping && (hold.count() <= 0 || std::chrono::steady_clock::now() < until)) {
+            while (!stopping_ && (hold.count() <= 0 || std::chrono::steady_clock::now() < until)) {
                 std::this_thread::sleep_for(std::chrono::milliseconds(5));
             }
             return false;
@@ -329,16 +330,16 @@ void GameServer::SendStalled(httplib::Response& res, const std::string& body,
 void GameServer::ServePack(const httplib::Request& req, httplib::Response& res) {
     // Only "AssetBundle/<platform>/<file>" for a file the index lists, and only when it resolves
     // to a regular file inside the platform folder: a link leading out of it is not followed.
-    const std::string prefix = "/AssetBundle/" + options.assetPlatform + "/";
+    const std::string prefix = "/AssetBundle/" + options_.assetPlatform + "/";
     const std::string name =
         req.path.compare(0, prefix.size(), prefix) == 0 ? req.path.substr(prefix.size()) : "";
     std::error_code ec;
     const auto folder =
-        std::filesystem::canonical(std::filesystem::path(options.assetDir) / options.assetPlatform, ec);
+        std::filesystem::canonical(std::filesystem::path(options_.assetDir) / options_.assetPlatform, ec);
     const auto file = ec ? std::filesystem::path() : std::filesystem::canonical(folder / name, ec);
     const bool inside = !ec && file.parent_path() == folder && std::filesystem::is_regular_file(file, ec);
     std::optional<std::string> bytes;
-    if (packs.Lists(name) && inside) bytes = engine::AtomicFile::Read(file);
+    if (packs_.Lists(name) && inside) bytes = engine::AtomicFile::Read(file);
     if (!bytes) {
         res.status = 404;
         return;
@@ -347,7 +348,7 @@ void GameServer::ServePack(const httplib::Request& req, httplib::Response& res) 
 }
 
 void GameServer::HandleAction(const httplib::Request& req, httplib::Response& res) {
-    const auto fault = faults.Take(req.path);
+    const auto fault = faults_.Take(req.path);
     if (fault) {
         // These stand for a server that failed before acting: the action does not run.
         if (fault->kind == ServerFault::Kind::HttpStatus) {
@@ -356,7 +357,7 @@ void GameServer::HandleAction(const httplib::Request& req, httplib::Response& re
         }
         if (fault->kind == ServerFault::Kind::ServerStatus) {
             res.status = 200;
-            res.set_content(cipher->Encrypt(Envelope(fault->status, fault->exception, nullptr)), BodyType);
+            res.set_content(cipher_->Encrypt(Envelope(fault->status, fault->exception, nullptr)), BodyType);
             return;
         }
         if (fault->kind == ServerFault::Kind::Delay) std::this_thread::sleep_for(fault->delay);
@@ -371,12 +372,12 @@ void GameServer::HandleAction(const httplib::Request& req, httplib::Response& re
     }
     // The remaining faults run the action and then spoil its reply.
     if (fault->kind == ServerFault::Kind::MissingKey || fault->kind == ServerFault::Kind::ChangedKey) {
-        Json envelope = Json::parse(cipher->Decrypt(outcome.body).value_or("{}"));
+        Json envelope = Json::parse(cipher_->Decrypt(outcome.body).value_or("{}"));
         if (fault->kind == ServerFault::Kind::MissingKey)
             EditKey(envelope, fault->missingKey);
         else
             EditKey(envelope, fault->missingKey, Json::parse(fault->value, nullptr, false));
-        res.set_content(cipher->Encrypt(envelope.dump()), BodyType);
+        res.set_content(cipher_->Encrypt(envelope.dump()), BodyType);
     } else if (fault->kind == ServerFault::Kind::Stall) {
         SendStalled(res, outcome.body, fault->delay);
     } else {

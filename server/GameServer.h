@@ -79,13 +79,13 @@ class GameServer {
     int Start(int port = 0);
     void Stop();
     bool IsRunning() const;
-    int Port() const { return port; }
+    int Port() const { return port_; }
     // "http://127.0.0.1:<port>", without a trailing slash.
     std::string BaseUrl() const;
     std::string LastError() const;
 
-    void ScriptFault(const std::string& path, ServerFault fault) { faults.Add(path, std::move(fault)); }
-    void ClearFaults() { faults.Clear(); }
+    void ScriptFault(const std::string& path, ServerFault fault) { faults_.Add(path, std::move(fault)); }
+    void ClearFaults() { faults_.Clear(); }
 
     // The latest of each, oldest first: up to 1000 entries and RecordBytes bytes of text.
     static constexpr std::size_t RecordBytes = 4u << 20;
@@ -113,24 +113,24 @@ class GameServer {
     void ServePack(const httplib::Request& req, httplib::Response& res);
     void Log(const std::string& text) const;
 
-    GameServerOptions options;
-    FaultScript faults;
-    std::unique_ptr<CipherUtil> cipher;
+    GameServerOptions options_;
+    FaultScript faults_;
+    std::unique_ptr<CipherUtil> cipher_;
     // The writer answers every action one at a time; with a state file, readers answer the
     // retrieving ones side by side.
-    std::unique_ptr<GameService> service;
-    std::mutex serviceMutex;
-    std::unique_ptr<ServiceReaders> readers;
-    PackIndex packs;
-    std::unique_ptr<BoundedHttpServer> http;
-    std::thread listener;
-    std::atomic<bool> stopping{false};
-    int port = 0;
+    std::unique_ptr<GameService> service_;
+    std::mutex serviceMutex_;
+    std::unique_ptr<ServiceReaders> readers_;
+    PackIndex packs_;
+    std::unique_ptr<BoundedHttpServer> http_;
+    std::thread listener_;
+    std::atomic<bool> stopping_{false};
+    int port_ = 0;
 
-    mutable std::mutex recordMutex;
-    RecordList<std::string> violations;
-    RecordList<ReceivedRequest> received;
-    std::string lastError;
+    mutable std::mutex recordMutex_;
+    RecordList<std::string> violations_;
+    RecordList<ReceivedRequest> received_;
+    std::string lastError_;
 };
 
 }  // namespace hexfeast::server

@@ -39,10 +39,10 @@ class ServiceReaders {
   private:
     void GiveBack(GameService* reader);
 
-    std::vector<std::unique_ptr<GameService>> all;
-    std::mutex mutex;
-    std::condition_variable freed;
-    std::vector<GameService*> idle;
+    std::vector<std::unique_ptr<GameService>> all_;
+    std::mutex mutex_;
+    std::condition_variable freed_;
+    std::vector<GameService*> idle_;
 };
 
 }  // namespace hexfeast::server

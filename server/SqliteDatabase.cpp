@@ -11,15 +11,15 @@ SqliteDatabase::SqliteDatabase(const std::string& path, bool readOnly) {
     static const int noMemoryStatistics = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     (void)noMemoryStatistics;
     const std::string name = path.empty() ? ":memory:" : path;
-    if (sqlite3_open_v2(name.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+    if (sqlite3_open_v2(name.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
                         nullptr) != SQLITE_OK) {
-        const std::string msg = db ? sqlite3_errmsg(db) : "out of memory";
-        sqlite3_close(db);
-        db = nullptr;
+        const std::string msg = db_ ? sqlite3_errmsg(db_) : "out of memory";
+        sqlite3_close(db_);
+        db_ = nullptr;
         throw std::runtime_error("cannot open " + name + ": " + msg);
     }
     // Another process on the same state file (a second server) waits briefly instead of failing.
-    sqlite3_busy_timeout(db, 2000);
+    sqlite3_busy_timeout(db_, 2000);
     Exec("PRAGMA foreign_keys = ON");
     if (!path.empty()) Exec("PRAGMA journal_mode = WAL");
     // Every commit reaches the disk before the reply is sent; readers never write.
@@ -28,31 +28,31 @@ SqliteDatabase::SqliteDatabase(const std::string& path, bool readOnly) {
 }
 
 SqliteDatabase::~SqliteDatabase() {
-    for (auto& [sql, k] : kept) sqlite3_finalize(k.stmt);
-    if (db) sqlite3_close(db);
+    for (auto& [sql, k] : kept_) sqlite3_finalize(k.stmt);
+    if (db_) sqlite3_close(db_);
 }
 
 SqliteStatement SqliteDatabase::Statement(std::string_view sql) {
-    auto it = kept.find(sql);
-    if (it == kept.end()) {
+    auto it = kept_.find(sql);
+    if (it == kept_.end()) {
         sqlite3_stmt* stmt = nullptr;
-        if (sqlite3_prepare_v3(db, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT, &stmt,
-                               nullptr) != SQLITE_OK) {
-            throw SqliteError(sqlite3_errcode(db), std::string("prepare: ") + sqlite3_errmsg(db));
+        if (sqlite3_prepare_v3(db_, sql.data(), static_cast<int>(sql.size()), SQLITE_PREPARE_PERSISTENT,
+                               &stmt, nullptr) != SQLITE_OK) {
+            throw SqliteError(sqlite3_errcode(db_), std::string("prepare: ") + sqlite3_errmsg(db_));
         }
-        it = kept.emplace(std::string(sql), Kept{stmt, false}).first;
+        it = kept_.emplace(std::string(sql), Kept{stmt, false}).first;
     }
-    if (it->second.inUse) return SqliteStatement(db, sql);
-    return SqliteStatement(db, it->second.stmt, &it->second.inUse);
+    if (it->second.inUse) return SqliteStatement(db_, sql);
+    return SqliteStatement(db_, it->second.stmt, &it->second.inUse);
 }
 
 void SqliteDatabase::Exec(std::string_view sql) {
     char* err = nullptr;
     const std::string text(sql);
-    if (sqlite3_exec(db, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
+    if (sqlite3_exec(db_, text.c_str(), nullptr, nullptr, &err) != SQLITE_OK) {
         std::string msg = err ? err : "unknown error";
         sqlite3_free(err);
-        throw SqliteError(sqlite3_errcode(db), "sql: " + msg);
+        throw SqliteError(sqlite3_errcode(db_), "sql: " + msg);
     }
 }
 

@@ -39,8 +39,8 @@ class SqliteDatabase {
         Prepare(sql, args...).Run();
     }
 
-    std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db); }
-    int Changes() const { return sqlite3_changes(db); }
+    std::int64_t LastInsertId() const { return sqlite3_last_insert_rowid(db_); }
+    int Changes() const { return sqlite3_changes(db_); }
 
   private:
     // The kept statement of this text, or one of its own while the kept one is in use (a query
@@ -56,8 +56,8 @@ class SqliteDatabase {
         std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
     };
 
-    sqlite3* db = nullptr;
-    std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> kept;
+    sqlite3* db_ = nullptr;
+    std::unordered_map<std::string, Kept, TextHash, std::equal_to<>> kept_;
 };
 
 }  // namespace hexfeast::server

@@ -50,9 +50,9 @@ class SqliteStatement {
     bool IsNull(int column) const;
 
   private:
-    sqlite3* db = nullptr;
-    sqlite3_stmt* stmt = nullptr;
-    bool* inUse = nullptr;
+    sqlite3* db_ = nullptr;
+    sqlite3_stmt* stmt_ = nullptr;
+    bool* inUse_ = nullptr;
 };
 
 }  // namespace hexfeast::server
