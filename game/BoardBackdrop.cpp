@@ -20,6 +20,16 @@ std::string ArtPath(const char* path) {
     return (engine::Resources::root() / path).string();
 }
 
+// The tray's bands: art, size and the offset of their centres above the board's centre.
+struct TrayBand {
+    const char* art;
+    engine::Vec2 size;
+    float offset;
+};
+constexpr TrayBand kTrayBands[] = {{"Art/Board/tray_top.svg", {576.f, 80.f}, 248.f},
+                                   {"Art/Board/tray_middle.svg", {576.f, 400.f}, 8.f},
+                                   {"Art/Board/tray_bottom.svg", {576.f, 96.f}, -240.f}};
+
 // Sparks over the hot backdrop: how many, how fast they rise (logical pixels a second), their size.
 constexpr int kSparkCount = 10;
 constexpr float kSparkSpeed = 90.f;
@@ -90,9 +100,13 @@ void BoardBackdrop::Draw(engine::Renderer& renderer) const {
     // Odd columns reach half a cell higher than the last (even) column's top cell.
     const engine::Vec2 centre{(first.x + last.x) * 0.5f,
                               (first.y + last.y + grid->grid.cellSize() * 0.5f) * 0.5f};
-    engine::DrawCommand tray = engine::DrawCommand::Sprite(ArtPath(kTray), centre, {kTraySize, kTraySize});
-    tray.space = engine::DrawSpace::World;
-    renderer.Submit(tray);
+    // Its three bands, top to bottom: each drawn at its own size, the opaque middle copied.
+    for (const TrayBand& band : kTrayBands) {
+        engine::DrawCommand c = engine::DrawCommand::Sprite(
+            ArtPath(band.art), centre + engine::Vec2{0.f, band.offset}, band.size);
+        c.space = engine::DrawSpace::World;
+        renderer.Submit(c);
+    }
 }
 
 void BoardBackdrop::DrawSparks(engine::Renderer& renderer) const {

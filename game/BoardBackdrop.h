@@ -23,11 +23,10 @@ class BoardBackdrop : public engine::Copyable<BoardBackdrop> {
   public:
     static constexpr const char* kBackground = "Art/Board/background.svg";
     static constexpr const char* kFeverBackground = "Art/Board/background_fever.svg";
-    static constexpr const char* kTray = "Art/Board/tray.svg";
     static constexpr const char* kSpark = "Art/Board/spark.svg";
-    // The backdrop's own size, and the tray's in world units: its art holds the 7 by 6 cells.
+    // The backdrop's own size. The tray (576 world units square, its art holding the 7 by 6 cells)
+    // is drawn in three bands, "Art/Board/tray_top.svg", "tray_middle.svg" and "tray_bottom.svg".
     static constexpr engine::Vec2 kBackgroundSize{736.f, 1280.f};
-    static constexpr float kTraySize = 576.f;
     static constexpr int kColumns = 7;
     static constexpr int kRows = 6;
     // Seconds the backdrop takes to turn hot or calm again.

@@ -103,8 +103,9 @@ TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
         drawn.insert(std::filesystem::path(c.texture).filename().string());
     }
     // The backdrop under the board, every kind's own picture on it and the looks of the chain.
-    for (const char* art : {"background.svg", "tray.svg", "select_effect.svg", "select_line.svg",
-                            "grid_light_combo.svg", "combo_prompt_glow.svg"})
+    for (const char* art :
+         {"background.svg", "tray_top.svg", "tray_middle.svg", "tray_bottom.svg", "select_effect.svg",
+          "select_line.svg", "grid_light_combo.svg", "combo_prompt_glow.svg"})
         EXPECT_TRUE(drawn.count(art)) << art;
     for (int t = 0; t < kJewelTypeCount; ++t) {
         const std::string art =
