@@ -39,14 +39,6 @@ using Kind = ServerFault::Kind;
 using CD = ConstantsDefinition;
 namespace fs = std::filesystem;
 
-server::GameServerOptions Options() {
-    server::GameServerOptions o;
-    o.cipherKey = testing::TestKey;
-    o.cipherIv = testing::TestIv;
-    o.log = [](const std::string&) {};
-    return o;
-}
-
 const std::string_view DatasetPaths[] = {CD::API_RetPlayerProfile,    CD::API_RetPlayerInventory,
                                          CD::API_RetPlayerDictionary, CD::API_RetEvent,
                                          CD::API_RetIAPProduct,       CD::API_RetGameProduct,
@@ -147,7 +139,7 @@ class SessionTest : public testing::TransportTest {
     }
 
     fs::path folder;
-    GameServer game{Options()};
+    GameServer game{testing::LoopbackServerOptions()};
     ProfileManager* profile = nullptr;
     NetworkController* controller = nullptr;
 };

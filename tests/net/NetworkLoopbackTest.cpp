@@ -34,14 +34,6 @@ void PrintTo(const LoopbackCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-server::GameServerOptions Options() {
-    server::GameServerOptions o;
-    o.cipherKey = testing::TestKey;
-    o.cipherIv = testing::TestIv;
-    o.log = [](const std::string&) {};
-    return o;
-}
-
 class NetworkLoopback : public testing::TransportTest, public ::testing::WithParamInterface<LoopbackCase> {
   protected:
     // Runs frames until something was posted, then a few more to catch a second post.
@@ -57,7 +49,7 @@ class NetworkLoopback : public testing::TransportTest, public ::testing::WithPar
 
 TEST_P(NetworkLoopback, EndsInExactlyOneOutcome) {
     const LoopbackCase& c = GetParam();
-    GameServer game(Options());
+    GameServer game(testing::LoopbackServerOptions());
     const int port = game.Start();
     ASSERT_GT(port, 0) << game.LastError();
     engine::Config::Instance().Set("server.baseUrl", game.BaseUrl());

@@ -14,12 +14,22 @@
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
 #include "net/NetworkManager.h"
+#include "server/GameServer.h"
 #include "tests/EngineFixture.h"
 
 namespace hexfeast::testing {
 
 inline constexpr const char* TestKey = "0123456789abcdef";
 inline constexpr const char* TestIv = "fedcba9876543210";
+
+// The local server on the test cipher pair, quiet.
+inline server::GameServerOptions LoopbackServerOptions() {
+    server::GameServerOptions o;
+    o.cipherKey = TestKey;
+    o.cipherIv = TestIv;
+    o.log = [](const std::string&) {};
+    return o;
+}
 
 // One posted notification, as the transport's listeners see it.
 struct Posted {
