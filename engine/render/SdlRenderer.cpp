@@ -308,17 +308,16 @@ void SdlRenderer::DrawPlaceholder(const std::string& name, const ScreenQuad& qua
     float edge = std::clamp(std::min(quad.size.x, quad.size.y) * 0.06f, 1.f, 3.f);
     DrawOutline(quad, edge, style.outline.WithAlpha(alpha));
     if (name.empty() || quad.size.x < 8.f || quad.size.y < 8.f) return;
-    // The name, as large as fits inside the shape.
+    // The name, as large as fits inside the shape; the text cache keeps it, so nothing is
+    // measured again frame after frame.
     TextStyle textStyle;
     textStyle.size = static_cast<int>(std::clamp(quad.size.y * 0.3f, 6.f, 18.f));
     textStyle.align = HorizontalAlign::Center;
     textStyle.verticalAlign = VerticalAlign::Middle;
     textStyle.markup = false;
-    Vec2 measured = MeasureText(textStyle, name);
-    float room = quad.size.x - 2.f * edge - 2.f;
-    if (measured.x > room && measured.x > 0.f) {
-        textStyle.size = std::max(6, static_cast<int>(textStyle.size * room / measured.x));
-    }
+    textStyle.maxWidth = std::max(std::floor(quad.size.x - 2.f * edge - 2.f), 1.f);
+    textStyle.maxHeight = std::max(std::floor(quad.size.y - 2.f * edge), 1.f);
+    textStyle.shrinkToFit = true;
     DrawCommand label;
     label.kind = DrawKind::Text;
     label.text = name;

@@ -18,10 +18,6 @@ LanguageFontSet CjkSet(const char* form) {
             CjkFace(LanguageFonts::kCjkRegular, form), CjkFace(LanguageFonts::kCjkBold, form)};
 }
 
-std::map<std::string, LanguageFontSet> Defaults() {
-    return {{"zh_Hant", CjkSet("TC")}, {"zh_Hans", CjkSet("SC")}, {"jp", CjkSet("JP")}};
-}
-
 // Latin languages; their stray CJK text takes the Traditional forms.
 const LanguageFontSet& Latin() {
     static const LanguageFontSet set{LanguageFonts::kDejaVu, LanguageFonts::kRounded,
@@ -30,8 +26,9 @@ const LanguageFontSet& Latin() {
     return set;
 }
 
-std::map<std::string, LanguageFontSet>& Sets() {
-    static std::map<std::string, LanguageFontSet> sets = Defaults();
+const std::map<std::string, LanguageFontSet>& Sets() {
+    static const std::map<std::string, LanguageFontSet> sets{
+        {"zh_Hant", CjkSet("TC")}, {"zh_Hans", CjkSet("SC")}, {"jp", CjkSet("JP")}};
     return sets;
 }
 
@@ -44,14 +41,6 @@ const LanguageFontSet& LanguageFonts::For(const std::string& language) {
 
 const LanguageFontSet& LanguageFonts::Current() {
     return For(Localization::language());
-}
-
-void LanguageFonts::Set(const std::string& language, LanguageFontSet fonts) {
-    Sets()[language] = std::move(fonts);
-}
-
-void LanguageFonts::Reset() {
-    Sets() = Defaults();
 }
 
 }  // namespace engine

@@ -26,9 +26,6 @@ class LanguageFonts {
     static const LanguageFontSet& For(const std::string& language);
     // The set of the dictionary's current language.
     static const LanguageFontSet& Current();
-    // Replaces a language's set (a language pack may bring its own faces).
-    static void Set(const std::string& language, LanguageFontSet fonts);
-    static void Reset();
 };
 
 }  // namespace engine

@@ -51,6 +51,12 @@ void UILabel::setWidth(int w) {
     if (overflow_ == Overflow::ResizeHeight) UpdateSize();
 }
 
+void UILabel::setHeight(int h) {
+    // The height of a label that grows with its text is its text's.
+    if (overflow_ == Overflow::ResizeHeight) return;
+    UIWidget::setHeight(h);
+}
+
 TextStyle UILabel::style(float pixelsPerUnit) const {
     TextStyle s;
     const LanguageFontSet& fonts = LanguageFonts::Current();

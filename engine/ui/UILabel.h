@@ -47,6 +47,7 @@ class UILabel : public Copyable<UILabel, UIWidget> {
     void UpdateSize();
     void MakePixelPerfect() override;
     void setWidth(int w) override;
+    void setHeight(int h) override;
 
     void Fill(const UIDrawContext& context, std::vector<DrawCommand>& out) const override;
     TextStyle style(float pixelsPerUnit = 1.f) const;

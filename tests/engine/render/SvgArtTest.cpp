@@ -220,48 +220,18 @@ TEST(SvgArtTest, NineSlicePartsKeepTheirCorners) {
         Rect topLeftQuad;    // the first part, in unit coordinates of the quad
         Rect topLeftSource;  // and of the art
     };
+    // clang-format off
     const Case cases[] = {
-        {"wide",
-         {300, 60},
-         {12, 12, 12, 12},
-         1.f,
-         9,
-         true,
-         {0, 0, 12.f / 300, 12.f / 60},
+        {"wide", {300, 60}, {12, 12, 12, 12}, 1.f, 9, true, {0, 0, 12.f / 300, 12.f / 60}, {0, 0, 0.25f, 0.25f}},
+        {"scaled by the transform", {300, 60}, {12, 12, 12, 12}, 2.f, 9, true, {0, 0, 24.f / 300, 24.f / 60},
          {0, 0, 0.25f, 0.25f}},
-        {"scaled by the transform",
-         {300, 60},
-         {12, 12, 12, 12},
-         2.f,
-         9,
-         true,
-         {0, 0, 24.f / 300, 24.f / 60},
+        {"narrower than its corners", {16, 60}, {12, 12, 12, 12}, 1.f, 6, false, {0, 0, 0.5f, 12.f / 60},
          {0, 0, 0.25f, 0.25f}},
-        {"narrower than its corners",
-         {16, 60},
-         {12, 12, 12, 12},
-         1.f,
-         6,
-         false,
-         {0, 0, 0.5f, 12.f / 60},
-         {0, 0, 0.25f, 0.25f}},
-        {"left and right only",
-         {300, 60},
-         {12, 0, 12, 0},
-         1.f,
-         3,
-         true,
-         {0, 0, 12.f / 300, 1},
-         {0, 0, 0.25f, 1}},
-        {"border past the art",
-         {300, 60},
-         {40, 12, 40, 12},
-         1.f,
-         9,
-         true,
-         {0, 0, 24.f / 300, 12.f / 60},
+        {"left and right only", {300, 60}, {12, 0, 12, 0}, 1.f, 3, true, {0, 0, 12.f / 300, 1}, {0, 0, 0.25f, 1}},
+        {"border past the art", {300, 60}, {40, 12, 40, 12}, 1.f, 9, true, {0, 0, 24.f / 300, 12.f / 60},
          {0, 0, 0.5f, 0.25f}},
     };
+    // clang-format on
     for (const Case& c : cases) {
         std::vector<SlicePatch> parts = NineSlicePatches(c.size, {48, 48}, c.border, c.scale);
         ASSERT_EQ(parts.size(), c.parts) << c.what;

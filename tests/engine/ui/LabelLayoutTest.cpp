@@ -38,6 +38,7 @@ TEST_F(LabelLayoutTest, OverflowDecidesBetweenWrappingClampingShrinkingAndGrowin
     for (const char* text : {kLong, kLongChinese}) {
         // Resize height: wraps at the width and grows to all its lines; a wider label needs fewer.
         UILabel* tall = AddLabel(text, UILabel::Overflow::ResizeHeight, 240, 10);
+        tall->setHeight(10);  // ignored: the height is the text's
         EXPECT_EQ(tall->width(), 240) << text;
         EXPECT_GE(tall->height(), static_cast<int>(3 * line)) << text;
         const int narrowHeight = tall->height();
