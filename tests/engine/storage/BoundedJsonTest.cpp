@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "engine/storage/BoundedJson.h"
@@ -22,6 +23,11 @@ struct BoundCase {
     std::string text;
     bool accepted;
 };
+
+// Texts run to thousands of brackets: the case's name is what a failure should show.
+void PrintTo(const BoundCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BoundedJsonBounds : public ::testing::TestWithParam<BoundCase> {};
 
