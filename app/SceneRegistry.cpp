@@ -10,6 +10,9 @@
 #include "frame/ui/TutorGameDialogPopup.h"
 #include "frame/ui/TutorialGamePopup.h"
 #include "game/Prototype2Scene.h"
+#include "profile/CoinBonusPopup.h"
+#include "profile/LevelUpPopup.h"
+#include "shop/MovieBonusPopup.h"
 
 namespace hexfeast {
 
@@ -25,6 +28,9 @@ void SceneRegistry::RegisterAll() {
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();
+    LevelUpPopup::RegisterTemplate();
+    CoinBonusPopup::RegisterTemplate();
+    MovieBonusPopup::RegisterTemplate();
 }
 
 // INTERIM: the game opens the interface demo; the title screen takes its place as the first scene.

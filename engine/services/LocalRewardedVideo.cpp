@@ -1,0 +1,270 @@
+#include "engine/services/LocalRewardedVideo.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/storage/BoundedJson.h"
+#include "engine/storage/Config.h"
+#include "engine/ui/UIAtlas.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventDelegate.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
+#include "engine/ui/UISprite.h"
+
+namespace engine {
+
+// One showing: the overlay's countdown on the unscaled clock, and its single report.
+class RewardedVideoPlayer : public Component {
+  public:
+    using Play = LocalRewardedVideo::Play;
+    // Seconds a scripted "close" lets the video run.
+    static constexpr float ScriptedCloseAfter = 1.f;
+
+    LocalRewardedVideo* owner = nullptr;
+    std::weak_ptr<int> ownerAlive;
+    Play play = Play::Person;
+    float seconds = 5.f;
+    Ref<UILabel> countdown;
+    Ref<UISprite> ring;
+
+    void OnClose() { closed_ = true; }
+
+    void Update() override {
+        if (reported_) return;
+        if (play == Play::Fail || closed_) return Finish(false);
+        elapsed_ += Time::unscaledDeltaTime();
+        if (play == Play::Close && elapsed_ >= ScriptedCloseAfter) return Finish(false);
+        if (elapsed_ >= seconds) return Finish(true);
+        const float left = seconds - elapsed_;
+        if (UILabel* label = countdown.get())
+            label->setText(std::to_string(static_cast<int>(std::ceil(left))));
+        if (UISprite* fill = ring.get()) fill->setFillAmount(seconds > 0.f ? left / seconds : 0.f);
+    }
+
+  private:
+    void Finish(bool complete) {
+        reported_ = true;
+        Destroy(gameObject());
+        if (!ownerAlive.expired() && owner) owner->Report(complete);
+    }
+
+    float elapsed_ = 0.f;
+    bool closed_ = false;
+    bool reported_ = false;
+};
+
+namespace {
+
+std::unique_ptr<RewardedVideo>& Installed() {
+    static std::unique_ptr<RewardedVideo> service;
+    return service;
+}
+
+SceneObject* Child(SceneObject* parent, const std::string& name, float x, float y) {
+    SceneObject* child = parent->AddChild(SceneObject::Create(name));
+    child->transform().setLocalPosition({x, y, 0.f});
+    return child;
+}
+
+UISprite* Sprite(SceneObject* o, const std::string& name, int w, int h, int depth, Color color) {
+    static const std::shared_ptr<UIAtlas> atlas = UIAtlas::Load("Atlas/Interface");
+    auto* s = o->AddComponent<UISprite>();
+    s->atlas = atlas;
+    s->spriteName = name;
+    s->SetDimensions(w, h);
+    s->setDepth(depth);
+    s->setColor(color);
+    return s;
+}
+
+UILabel* Label(SceneObject* o, const std::string& text, int size, int w, int h, int depth, Color color) {
+    auto* l = o->AddComponent<UILabel>();
+    l->setFont(UIFont::Of(UIFont::Role::Title));
+    l->setFontSize(size);
+    l->SetDimensions(w, h);
+    l->setDepth(depth);
+    l->setColor(color);
+    l->setEffect(UILabel::Effect::Outline, Color::FromBytes(60, 30, 10), 3);
+    l->setText(text);
+    return l;
+}
+
+// The overlay of one showing; a failed showing has the player alone, drawing nothing.
+RewardedVideoPlayer* BuildPlayer(LocalRewardedVideo::Play play, float seconds) {
+    SceneObject* root = SceneObject::New("RewardedVideoOverlay");
+    DontDestroyOnLoad(root);
+    auto* player = root->AddComponent<RewardedVideoPlayer>();
+    player->play = play;
+    player->seconds = seconds;
+    if (play == LocalRewardedVideo::Play::Fail) return player;
+
+    root->AddComponent<UIRoot>()->manualHeight = 1280;
+    auto* panel = root->AddComponent<UIPanel>();
+    // Above every popup: the video covers the whole game while it plays.
+    panel->sortingLayerName = "Popup";
+    panel->sortingOrder = 30000;
+    SceneObject* backdrop = Child(root, "Backdrop", 0.f, 0.f);
+    Sprite(backdrop, "white", 4000, 4000, 0, Color{0.05f, 0.04f, 0.08f, 0.94f});
+    backdrop->AddComponent<UIBoxCollider>();
+
+    SceneObject* card = Child(root, "Card", 0.f, 60.f);
+    Sprite(card, "panel", 600, 640, 1, Color::White());
+    Label(Child(card, "Title", 0.f, 240.f), "Rewarded video", 44, 540, 70, 3, Color::White());
+    Sprite(Child(card, "Mascot", 0.f, 40.f), "mascot_2", 220, 242, 2, Color::White());
+    SceneObject* ringObject = Child(card, "Ring", 0.f, -190.f);
+    Sprite(ringObject, "timer_ring", 150, 150, 3, Color::White());
+    SceneObject* fillObject = Child(ringObject, "Fill", 0.f, 0.f);
+    UISprite* fill = Sprite(fillObject, "timer_ring_fill", 150, 150, 4, Color::White());
+    fill->type = UISprite::Type::Filled;
+    fill->fillOrigin = FillOrigin::Top;
+    player->ring = fill;
+    player->countdown = Label(Child(ringObject, "Seconds", 0.f, 0.f),
+                              std::to_string(static_cast<int>(seconds)), 56, 120, 80, 5, Color::White());
+    Label(Child(root, "Hint", 0.f, -380.f), "Watch to the end for your reward", 28, 640, 50, 3,
+          Color{1.f, 0.93f, 0.8f, 1.f});
+
+    SceneObject* close = Child(root, "CloseButton", 290.f, 560.f);
+    Sprite(close, "button_close", 88, 88, 6, Color::White());
+    close->AddComponent<UIBoxCollider>();
+    auto* button = close->AddComponent<UIButton>();
+    UIEventDelegate::Add(button->onClick, UIEventDelegate(player, &RewardedVideoPlayer::OnClose));
+    return player;
+}
+
+}  // namespace
+
+RewardedVideo& RewardedVideo::Instance() {
+    if (!Installed()) Installed() = std::make_unique<LocalRewardedVideo>();
+    return *Installed();
+}
+
+void RewardedVideo::Install(std::unique_ptr<RewardedVideo> service) {
+    Installed() = std::move(service);
+}
+
+LocalRewardedVideo::LocalRewardedVideo() {
+    const Config& config = Config::Instance();
+    available_ = config.GetBool("ads.videoAvailable", true);
+    seconds_ = static_cast<float>(config.GetInt("ads.videoSeconds", 5));
+    std::string script = config.GetString("ads.script", "");
+    if (const char* env = std::getenv("HEXFEAST_ADS_SCRIPT"); env && *env) script = env;
+    if (script.empty()) return;
+    std::ifstream in(script, std::ios::binary);
+    // A script is a few lines; a larger file is not one.
+    constexpr std::streamsize MaxScriptBytes = 64 * 1024;
+    std::string buffer(MaxScriptBytes + 1, '\0');
+    in.read(buffer.data(), MaxScriptBytes + 1);
+    buffer.resize(static_cast<size_t>(in.gcount()));
+    std::string error;
+    if (!in.eof() && buffer.size() > static_cast<size_t>(MaxScriptBytes))
+        Log::Error("rewarded video script " + script + " is larger than 64 KiB; ignored");
+    else if (!LoadScript(buffer, &error))
+        Log::Error("rewarded video script " + script + ": " + error);
+}
+
+LocalRewardedVideo::~LocalRewardedVideo() = default;
+
+bool LocalRewardedVideo::LoadScript(const std::string& text, std::string* error) {
+    auto json = BoundedJson::Parse(text, error, JsonBounds{4, 64 * 1024});
+    if (!json) return false;
+    auto fail = [&](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!json->is_object()) return fail("not an object");
+    std::deque<Play> plays;
+    if (auto it = json->find("plays"); it != json->end()) {
+        if (!it->is_array()) return fail("\"plays\" is not a list");
+        for (const auto& p : *it) {
+            const std::string name = p.is_string() ? p.get<std::string>() : "";
+            if (name == "watch")
+                plays.push_back(Play::Watch);
+            else if (name == "close")
+                plays.push_back(Play::Close);
+            else if (name == "fail")
+                plays.push_back(Play::Fail);
+            else
+                return fail("unknown play " + p.dump());
+        }
+    }
+    auto available = json->find("available");
+    if (available != json->end() && !available->is_boolean())
+        return fail("\"available\" is not true or false");
+    auto seconds = json->find("seconds");
+    if (seconds != json->end() &&
+        (!seconds->is_number() || seconds->get<double>() < 0. || seconds->get<double>() > 600.))
+        return fail("\"seconds\" is not a number of seconds up to 600");
+    if (available != json->end()) available_ = available->get<bool>();
+    if (seconds != json->end()) seconds_ = seconds->get<float>();
+    plays_ = std::move(plays);
+    return true;
+}
+
+void LocalRewardedVideo::Start(const std::string& publisherKey) {
+    // The key is a setting of the build, not a secret, but it stays out of the record all the same.
+    calls_.push_back(publisherKey.empty() ? "Start()" : "Start(key)");
+}
+
+void LocalRewardedVideo::FetchRewardedVideo() {
+    calls_.push_back("FetchRewardedVideo");
+}
+
+void LocalRewardedVideo::SetRewardedVideoListener(Listener listener) {
+    calls_.push_back("SetRewardedVideoListener");
+    listener_ = std::move(listener);
+}
+
+bool LocalRewardedVideo::IsRewardedVideoAvailable() {
+    calls_.push_back("IsRewardedVideoAvailable");
+    return available_ && !IsShowing();
+}
+
+void LocalRewardedVideo::ShowRewardedVideo() {
+    calls_.push_back("ShowRewardedVideo");
+    // A second showing while one runs cannot be shown; it fails on its own.
+    Play play = Play::Person;
+    if (!available_ || IsShowing()) {
+        play = Play::Fail;
+    } else if (!plays_.empty()) {
+        play = plays_.front();
+        plays_.pop_front();
+    }
+    RewardedVideoPlayer* player = BuildPlayer(play, seconds_);
+    player->owner = this;
+    player->ownerAlive = alive_;
+    if (play != Play::Fail) player_ = player;
+}
+
+void LocalRewardedVideo::ShowTestSuite() {
+    calls_.push_back("ShowTestSuite");
+    Log::Info("rewarded video: the local stand-in has no test suite");
+}
+
+void LocalRewardedVideo::Close() {
+    if (RewardedVideoPlayer* player = player_.get()) player->OnClose();
+}
+
+bool LocalRewardedVideo::IsShowing() const {
+    const RewardedVideoPlayer* player = player_.get();
+    return player && !player->gameObject()->isBeingDestroyed();
+}
+
+void LocalRewardedVideo::Report(bool complete) {
+    const char* state = complete ? StateComplete : StateIncomplete;
+    calls_.push_back(std::string("report:") + state);
+    if (listener_) listener_(state, "");
+}
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "shop/AdsController.h"
+
+#include "engine/core/Manager.h"
+#include "engine/services/RewardedVideo.h"
+#include "engine/storage/Config.h"
+#include "frame/NotificationCenter.h"
+
+namespace hexfeast {
+
+AdsController* AdsController::Instance() {
+    return engine::Manager<AdsController>::GetOrCreate("AdsController");
+}
+
+std::string AdsController::MediationZone() {
+    return engine::Config::Instance().GetString("ads.mediationZone", "mediation");
+}
+
+void AdsController::Awake() {
+    engine::Manager<AdsController>::Remember(this);
+    Observe(true);
+    StartMediation();
+}
+
+void AdsController::OnDestroy() {
+    Observe(false);
+    engine::RewardedVideo::Instance().SetRewardedVideoListener({});
+    engine::Manager<AdsController>::Forget(this);
+}
+
+void AdsController::Observe(bool on) {
+    using Handler = void (AdsController::*)(const Notification&);
+    static const std::pair<const char*, Handler> kObservers[] = {
+        {PLAY_ADS_NOTIFICATION, &AdsController::OnPlayAds},
+        {CHECK_ADS_NOTIFICATION, &AdsController::OnCheckAds},
+    };
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    for (const auto& [name, handler] : kObservers) {
+        if (on)
+            center.RegisterObserver(name, notificationDelegate(this, handler));
+        else
+            center.RemoveObserver(name, notificationDelegate(this, handler));
+    }
+}
+
+void AdsController::StartMediation() {
+    engine::RewardedVideo& kit = engine::RewardedVideo::Instance();
+    kit.Start(engine::Config::Instance().GetString("ads.publisherKey", ""));
+    kit.FetchRewardedVideo();
+    engine::Ref<AdsController> self(this);
+    kit.SetRewardedVideoListener([self](const std::string& state, const std::string& tag) {
+        if (AdsController* controller = self.get()) controller->OnMediationAdState(state, tag);
+    });
+}
+
+void AdsController::OnCheckAds(const Notification&) {
+    if (!engine::RewardedVideo::Instance().IsRewardedVideoAvailable()) return;
+    NotificationCenter::defaultCenter().PostNotification(this, ADS_AVAILABLE_NOTIFICATION,
+                                                         engine::Table::Make({{"result", true}}));
+}
+
+void AdsController::OnPlayAds(const Notification&) {
+    ShowRewardedVideo();
+}
+
+void AdsController::ShowRewardedVideo() {
+    engine::RewardedVideo& kit = engine::RewardedVideo::Instance();
+    if (kit.IsRewardedVideoAvailable())
+        kit.ShowRewardedVideo();
+    else
+        StartCoroutine(PostFailNextFrame());
+}
+
+engine::Task AdsController::PostFailNextFrame() {
+    co_await engine::NextFrame();
+    OnMediationAdState(engine::RewardedVideo::StateIncomplete, "");
+}
+
+void AdsController::OnMediationAdState(const std::string& state, const std::string&) {
+    const char* name = nullptr;
+    if (state == engine::RewardedVideo::StateComplete)
+        name = SHOWN_ADS_NOTIFICATION;
+    else if (state == engine::RewardedVideo::StateIncomplete)
+        name = ADS_FAIL_TO_SHOW_NOTIFICATION;
+    if (!name) return;
+    NotificationCenter::defaultCenter().PostNotification(this, name,
+                                                         engine::Table::Make({{"zone", MediationZone()}}));
+}
+
+void AdsController::StartMediationTestSuite() {
+    engine::RewardedVideo::Instance().ShowTestSuite();
+}
+
+TestAds::TestAds() {
+    DeclareMessage("ShowRewardedAd", &TestAds::ShowRewardedAd);
+}
+
+void TestAds::ShowRewardedAd() {
+    NotificationCenter::defaultCenter().PostNotification(this, AdsController::PLAY_ADS_NOTIFICATION);
+}
+
+}  // namespace hexfeast
