@@ -6,6 +6,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
+#include "game/SceneSwitcher.h"
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
 
@@ -56,9 +57,10 @@ void RetryRequestPopup::OnClickBg() {
 
 void RetryRequestPopup::ReloadGame() {
     DebugLog::Log("Reload Game");
-    // INTERIM: the scene switcher's ClearParams and LoadScene("Main") replace this post; until the
-    // menu scene exists the reload is announced for whoever starts the game again.
-    NotificationCenter::defaultCenter().PostNotification(this, NetworkManager::NOTIFICATION_RELOAD_GAME);
+    // Giving up starts the game afresh: nothing of the failed road is carried into the menu.
+    SceneSwitcher& switcher = SceneSwitcher::Instance();
+    switcher.ClearParams();
+    switcher.LoadScene(SceneSwitcher::MainScene);
 }
 
 }  // namespace hexfeast

@@ -20,6 +20,7 @@
 #include "frame/ui/LoadingPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
+#include "game/SceneSwitcher.h"
 #include "net/ConstantsDefinition.h"
 #include "net/LBNetworkCall.h"
 #include "net/NetworkController.h"
@@ -466,6 +467,8 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
     };
     ASSERT_TRUE(Pump([&] { return find() != nullptr; }));
     Settle();
+    SceneSwitcher::Instance().currentScene.clear();
+    SceneSwitcher::Instance().SetParam(SceneSwitcher::JewelGameSetupKey, 1);
     ClassicPopup* popup = find();
     ASSERT_TRUE(popup);
     if (c.content) {
@@ -497,7 +500,9 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
     }
     if (c.way == WayOn::No) {
         Settle();
-        EXPECT_EQ(Count(NetworkManager::NOTIFICATION_RELOAD_GAME), 1u);
+        EXPECT_EQ(SceneSwitcher::Instance().currentScene, SceneSwitcher::MainScene);
+        EXPECT_EQ(SceneSwitcher::Instance().GetParam(SceneSwitcher::JewelGameSetupKey), nullptr)
+            << "giving up clears what the failed road carried";
         // The restarted game logs in again (its refresh id is stored when registration passed).
         if (profile->getRefresh_id().empty())
             controller->Register();

@@ -1,0 +1,45 @@
+#include "game/SceneSwitcher.h"
+
+#include "engine/core/Engine.h"
+#include "engine/core/Log.h"
+
+namespace hexfeast {
+
+SceneSwitcher& SceneSwitcher::Instance() {
+    static SceneSwitcher switcher;
+    return switcher;
+}
+
+const std::any* SceneSwitcher::GetParam(const std::string& key) const {
+    auto it = sceneParams_.find(key);
+    return it == sceneParams_.end() ? nullptr : &it->second;
+}
+
+void SceneSwitcher::SetParam(const std::string& key, std::any value) {
+    if (!value.has_value()) {
+        sceneParams_.erase(key);
+        return;
+    }
+    sceneParams_[key] = std::move(value);
+}
+
+void SceneSwitcher::ClearParams() {
+    sceneParams_.clear();
+}
+
+bool SceneSwitcher::LoadScene(const std::string& name) {
+    // A refused name leaves the names as they were, so a return from a game is still told apart.
+    if (name != MainScene && name != GameScene) {
+        engine::Log::Error("scene switcher: no scene '", name, "' to switch to");
+        return false;
+    }
+    previousScene = currentScene;
+    currentScene = name;
+    auto& scenes = engine::Engine::Get().scenes();
+    // INTERIM: the loading scene carries every switch; until it is registered the target loads
+    // directly.
+    if (!scenes.HasScene(LoadingScene)) return scenes.LoadScene(name);
+    return scenes.LoadScene(LoadingScene);
+}
+
+}  // namespace hexfeast
