@@ -13,6 +13,7 @@
 #include "frame/ui/TouchBlockerPopup.h"
 #include "net/NetworkManager.h"
 #include "net/RetryRequestPopup.h"
+#include "profile/EventHolder.h"
 #include "profile/ProfileManager.h"
 
 namespace hexfeast {
@@ -221,7 +222,7 @@ void NetworkController::OnRetRewardInbox(const Notification& n) {
 void NetworkController::OnRetEvent(const Notification& n) {
     auto reply = NetworkManager::ReplyAs<retEventResponse>(n);
     const bool ok = reply && !reply->hasException();
-    if (ok) events = reply->eventList.value_or(std::vector<EventEntity>{});
+    if (ok) EventHolder::Instance().SetEvents(reply->eventList.value_or(std::vector<EventEntity>{}));
     if (isReloadingAfterRestart && reloadStage_ == 4) {
         ContinueReload(4);
         return;

@@ -90,9 +90,6 @@ class NetworkController : public engine::Component {
     std::shared_ptr<retRewardInboxResponse> rewardInboxResponse;
     std::shared_ptr<retMainGameMascotResponse> mainGameMascotResponse;
     std::shared_ptr<retPlayerAchievementResponse> playerAchievementResponse;
-    // INTERIM: the event holder of the event list takes the events; until it exists they are
-    // kept here.
-    std::vector<EventEntity> events;
 
     engine::Ref<MascotLoadingPopup> retryLoadingPopup;
 
