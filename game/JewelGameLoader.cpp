@@ -61,14 +61,14 @@ void JewelGameLoader::Observe(bool on) {
 void JewelGameLoader::doLoadGame(std::shared_ptr<JewelGameSetup> setup) {
     StopMusic();
     SceneSwitcher& switcher = SceneSwitcher::Instance();
-    switcher.SetParam(SceneSwitcher::JewelGameSetupKey, std::move(setup));
+    switcher.SetParam(SceneSwitcher::ParamJewelGameSetup, std::move(setup));
     switcher.LoadScene(SceneSwitcher::GameScene);
 }
 
 void JewelGameLoader::doUnLoadGame(std::shared_ptr<actGameFinishResponse> result) {
     StopMusic();
     SceneSwitcher& switcher = SceneSwitcher::Instance();
-    if (result) switcher.SetParam(SceneSwitcher::GameResultKey, std::move(result));
+    if (result) switcher.SetParam(SceneSwitcher::ParamGameResult, std::move(result));
     switcher.LoadScene(SceneSwitcher::MainScene);
 }
 

@@ -17,8 +17,8 @@ class SceneSwitcher {
     static constexpr const char* GameScene = "Prototype2";
     static constexpr const char* LoadingScene = "LoadingScene";
     // Parameter keys.
-    static constexpr const char* JewelGameSetupKey = "jewelGameSetup";
-    static constexpr const char* GameResultKey = "gameResult";
+    static constexpr const char* ParamJewelGameSetup = "jewelGameSetup";
+    static constexpr const char* ParamGameResult = "gameResult";
 
     // The one switcher, made on first use and kept for the whole run.
     static SceneSwitcher& Instance();

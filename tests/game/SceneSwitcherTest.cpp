@@ -95,11 +95,11 @@ TEST_F(SceneSwitcherTest, ParametersOutliveSceneChangesAndAbsentKeysReadAsNothin
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::MainScene);
     Step();
     EXPECT_EQ(Loaded(), SceneSwitcher::GameScene);
-    EXPECT_EQ(switcher().GetParam<JewelGameSetup>(SceneSwitcher::JewelGameSetupKey), second);
-    EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::JewelGameSetupKey), nullptr)
+    EXPECT_EQ(switcher().GetParam<JewelGameSetup>(SceneSwitcher::ParamJewelGameSetup), second);
+    EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::ParamJewelGameSetup), nullptr)
         << "a value read as another type is nothing";
-    switcher().SetParam(SceneSwitcher::JewelGameSetupKey, {});
-    EXPECT_EQ(switcher().GetParam(SceneSwitcher::JewelGameSetupKey), nullptr);
+    switcher().SetParam(SceneSwitcher::ParamJewelGameSetup, {});
+    EXPECT_EQ(switcher().GetParam(SceneSwitcher::ParamJewelGameSetup), nullptr);
 }
 
 TEST_F(SceneSwitcherTest, AFinishReplyClosesTheWaitingPopupAndReturnsWithTheResult) {
@@ -112,7 +112,7 @@ TEST_F(SceneSwitcherTest, AFinishReplyClosesTheWaitingPopupAndReturnsWithTheResu
     Step();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::GameScene);
-    EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::GameResultKey), reply);
+    EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::ParamGameResult), reply);
 }
 
 TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNothing) {
@@ -121,7 +121,7 @@ TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNot
     PostFinish(Finish(NetworkException{NetworkErrorType::ServerError, 27001, "busy"}));
     Step();
     EXPECT_EQ(Loaded(), SceneSwitcher::GameScene);
-    EXPECT_EQ(switcher().GetParam(SceneSwitcher::GameResultKey), nullptr);
+    EXPECT_EQ(switcher().GetParam(SceneSwitcher::ParamGameResult), nullptr);
     auto* popup = PopupManager::Instance()->GetToppestPopup<RetryRequestPopup>();
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->HasYes());
@@ -134,18 +134,18 @@ TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNot
 }
 
 TEST_F(SceneSwitcherTest, GivingUpReturnsWithoutAResultButFromTheGame) {
-    switcher().SetParam(SceneSwitcher::GameResultKey, Finish());
+    switcher().SetParam(SceneSwitcher::ParamGameResult, Finish());
     loader->doLoadGame(NewSetup());
     Step();
     // The round removes an older result before it gives up.
-    switcher().SetParam(SceneSwitcher::GameResultKey, {});
+    switcher().SetParam(SceneSwitcher::ParamGameResult, {});
     PopupManager::Instance()->Add<LoadingPopup>();
     NotificationCenter::defaultCenter().PostNotification(nullptr, JewelGameLoader::GAME_GIVE_UP_NOTIFICATION);
     EXPECT_TRUE(PopupManager::Instance()->GetToppestPopup<LoadingPopup>()->isClosing());
     Step();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::GameScene);
-    EXPECT_EQ(switcher().GetParam(SceneSwitcher::GameResultKey), nullptr);
+    EXPECT_EQ(switcher().GetParam(SceneSwitcher::ParamGameResult), nullptr);
     EXPECT_EQ(JewelGameLoader::Instance(), loader) << "the loader survives the scene loads";
 }
 

@@ -468,7 +468,7 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
     ASSERT_TRUE(Pump([&] { return find() != nullptr; }));
     Settle();
     SceneSwitcher::Instance().currentScene.clear();
-    SceneSwitcher::Instance().SetParam(SceneSwitcher::JewelGameSetupKey, 1);
+    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, 1);
     ClassicPopup* popup = find();
     ASSERT_TRUE(popup);
     if (c.content) {
@@ -501,7 +501,7 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
     if (c.way == WayOn::No) {
         Settle();
         EXPECT_EQ(SceneSwitcher::Instance().currentScene, SceneSwitcher::MainScene);
-        EXPECT_EQ(SceneSwitcher::Instance().GetParam(SceneSwitcher::JewelGameSetupKey), nullptr)
+        EXPECT_EQ(SceneSwitcher::Instance().GetParam(SceneSwitcher::ParamJewelGameSetup), nullptr)
             << "giving up clears what the failed road carried";
         // The restarted game logs in again (its refresh id is stored when registration passed).
         if (profile->getRefresh_id().empty())
