@@ -6,6 +6,7 @@
 #include "content/TestLoadBundle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "frame/ui/BusDemoScenes.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/TutorGameDialogPopup.h"
 #include "frame/ui/TutorialGamePopup.h"
@@ -23,6 +24,7 @@ void SceneRegistry::RegisterAll() {
     Prototype2Scene::Register();
     DemoScene::Register();
     PopupDemoScenes::Register();
+    BusDemoScenes::Register();
     LanguageDemoScene::Register();
     TestLoadBundle::RegisterScene();
     TutorialGamePopup::RegisterTemplates();

@@ -76,6 +76,9 @@ bool SdlInputFeed::Feed(const SDL_Event& e, int logicalWidth, int logicalHeight)
                 Input::QueueKeyUp(k);
             return true;
         }
+        case SDL_TEXTINPUT:
+            Input::QueueText(e.text.text);
+            return true;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
                 Input::QueueFocus(false);

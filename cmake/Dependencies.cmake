@@ -10,6 +10,8 @@ find_package(SDL2_ttf REQUIRED)
 find_package(SDL2_image REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
+# Dear ImGui (static, with stb's font packer) for the developer scenes' immediate-mode interface.
+pkg_check_modules(IMGUI REQUIRED IMPORTED_TARGET imgui stb)
 pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile ogg)
 if(HEXFEAST_TESTS)
   find_package(GTest REQUIRED)

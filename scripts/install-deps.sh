@@ -6,7 +6,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake ninja-build pkg-config clang clang-format
   libssl-dev openssl libcurl4-openssl-dev curl nlohmann-json3-dev libsimdjson-dev
-  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev
+  libsdl2-dev libsdl2-ttf-dev libsdl2-image-dev libvorbis-dev libimgui-dev
   libcpp-httplib-dev libsqlite3-dev libzip-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-noto-cjk fonts-quicksand

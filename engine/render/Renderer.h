@@ -11,6 +11,7 @@
 #include "engine/geometry/Vector.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawCommand.h"
+#include "engine/render/Mesh.h"
 
 namespace engine {
 
@@ -39,6 +40,12 @@ class Renderer {
     // Writes what the current frame has drawn so far as a PNG; false when this renderer
     // has no pixels or the file cannot be written. Call it before EndFrame.
     virtual bool CapturePng(const std::string& path) = 0;
+
+    // Meshes drawn in the current frame, in the order they come. A renderer without pixels makes
+    // no texture (0) and draws nothing. The texture is RGBA, rows top to bottom, and lives as long
+    // as the renderer.
+    virtual int CreateMeshTexture(int /*width*/, int /*height*/, const uint8_t* /*rgba*/) { return 0; }
+    virtual void DrawMesh(const MeshBatch& /*mesh*/) {}
 
     Camera& camera() { return camera_; }
     const Camera& camera() const { return camera_; }

@@ -95,6 +95,7 @@ SdlRenderer::~SdlRenderer() {
     // Textures belong to the renderer: release them before it goes.
     textCache_.reset();
     textures_.reset();
+    for (SDL_Texture* t : meshTextures_) SDL_DestroyTexture(t);
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -180,6 +181,30 @@ void SdlRenderer::DrawOutline(const ScreenQuad& quad, float lineWidth, Color col
     FillQuad(quad, {0, 1 - ly, 1, ly}, nullptr, {}, color);
     FillQuad(quad, {0, ly, lx, 1 - 2 * ly}, nullptr, {}, color);
     FillQuad(quad, {1 - lx, ly, lx, 1 - 2 * ly}, nullptr, {}, color);
+}
+
+int SdlRenderer::CreateMeshTexture(int width, int height, const uint8_t* rgba) {
+    SDL_Texture* t =
+        SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, width, height);
+    if (!t) return 0;
+    SDL_UpdateTexture(t, nullptr, rgba, width * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    meshTextures_.push_back(t);
+    return static_cast<int>(meshTextures_.size());
+}
+
+void SdlRenderer::DrawMesh(const MeshBatch& mesh) {
+    if (mesh.vertices.empty() || mesh.indices.empty()) return;
+    SDL_Texture* texture = nullptr;
+    if (mesh.texture > 0 && static_cast<size_t>(mesh.texture) <= meshTextures_.size())
+        texture = meshTextures_[static_cast<size_t>(mesh.texture) - 1];
+    ApplyClip(mesh.clip);
+    const MeshVertex& v = mesh.vertices.front();
+    constexpr int stride = sizeof(MeshVertex);
+    SDL_RenderGeometryRaw(renderer_, texture, &v.position.x, stride,
+                          reinterpret_cast<const SDL_Color*>(&v.color), stride, &v.uv.x, stride,
+                          static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
+                          static_cast<int>(mesh.indices.size()), sizeof(uint16_t));
 }
 
 float SdlRenderer::OutputScale() const {

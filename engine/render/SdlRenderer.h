@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/render/FontSet.h"
 #include "engine/render/Renderer.h"
@@ -38,6 +39,8 @@ class SdlRenderer : public Renderer {
     std::optional<Vec2> TextureSize(const std::string& path) override;
     Vec2 MeasureText(const TextStyle& style, std::string_view text) override;
     bool CapturePng(const std::string& path) override;
+    int CreateMeshTexture(int width, int height, const uint8_t* rgba) override;
+    void DrawMesh(const MeshBatch& mesh) override;
 
     FontSet& fonts() { return *fonts_; }
     const TextTextureCache& textCache() const { return *textCache_; }
@@ -69,6 +72,7 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextTextureCache> textCache_;
     std::optional<Rect> currentClip_;
+    std::vector<SDL_Texture*> meshTextures_;  // id i + 1 is element i
 };
 
 }  // namespace engine

@@ -23,6 +23,7 @@ struct State {
     bool hooked = false;
     Color clear = Color::FromBytes(24, 26, 34);
     std::vector<Drawer> drawers;
+    std::vector<Drawer> overlays;
     int nextId = 1;
     std::string capturePath;
     bool captureOk = false;
@@ -70,6 +71,17 @@ void FrameDrawer::RemoveWorldDrawer(int id) {
     std::erase_if(S().drawers, [id](const Drawer& d) { return d.id == id; });
 }
 
+int FrameDrawer::AddOverlayDrawer(WorldDrawer drawer) {
+    State& s = S();
+    const int id = s.nextId++;
+    s.overlays.push_back({id, 0, std::move(drawer)});
+    return id;
+}
+
+void FrameDrawer::RemoveOverlayDrawer(int id) {
+    std::erase_if(S().overlays, [id](const Drawer& d) { return d.id == id; });
+}
+
 void FrameDrawer::CaptureNextFrame(std::string path) {
     S().capturePath = std::move(path);
 }
@@ -86,6 +98,10 @@ void FrameDrawer::DrawFrame() {
     const auto drawers = s.drawers;
     for (const auto& d : drawers) d.fn(*r);
     UIDrawList::Submit(*r);
+    if (!s.overlays.empty()) {
+        const auto overlays = s.overlays;
+        for (const auto& d : overlays) d.fn(*r);
+    }
     if (!s.capturePath.empty()) {
         s.captureOk = r->CapturePng(s.capturePath);
         if (!s.captureOk) Log::Error("could not write the frame to ", s.capturePath);

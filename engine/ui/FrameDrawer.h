@@ -1,7 +1,7 @@
 #pragma once
 // Draws each frame in the frame loop's draw stage: clear, the world drawers in their order, then
-// the interface in draw order, an optional capture to PNG, and the end of the frame. Without an
-// attached renderer nothing is drawn; layouts then assume a 720 x 1280 screen.
+// the interface in draw order, the overlay drawers, an optional capture to PNG, and the end of the frame.
+// Without an attached renderer nothing is drawn; layouts then assume a 720 x 1280 screen.
 #include <functional>
 #include <string>
 
@@ -26,6 +26,9 @@ class FrameDrawer {
     using WorldDrawer = std::function<void(Renderer&)>;
     static int AddWorldDrawer(int order, WorldDrawer drawer);
     static void RemoveWorldDrawer(int id);
+    // Things drawn over the interface (the immediate-mode interface), in the order added.
+    static int AddOverlayDrawer(WorldDrawer drawer);
+    static void RemoveOverlayDrawer(int id);
 
     // The next drawn frame is written to the file before it ends.
     static void CaptureNextFrame(std::string path);

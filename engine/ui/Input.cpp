@@ -27,6 +27,8 @@ struct State {
     std::bitset<kKeys> held, down, up;
     Vec2 mouse;
     bool mouseDown = false, mouseUp = false;
+    std::string typed;       // this frame's
+    std::string queuedText;  // for the next frame
 };
 
 State& S() {
@@ -50,6 +52,7 @@ void BeginFrame() {
     s.down.reset();
     s.up.reset();
     s.mouseDown = s.mouseUp = false;
+    s.typed.clear();
     std::erase_if(s.fingers, [](const FingerState& f) {
         return !f.pendingLift && !f.pendingCancel &&
                (f.touch.phase == TouchPhase::Ended || f.touch.phase == TouchPhase::Canceled);
@@ -194,12 +197,21 @@ void Input::QueueFocus(bool focused) {
     Queue({focused ? InputEventType::FocusGained : InputEventType::FocusLost, 0, {}, KeyCode::None});
 }
 
+void Input::QueueText(const std::string& utf8) {
+    EnsureInstalled();
+    // Whole pieces only: a cut would leave a broken UTF-8 sequence.
+    std::string& queued = S().queuedText;
+    if (queued.size() + utf8.size() <= kMaxTextPerFrame) queued += utf8;
+}
+
 void Input::ProcessQueue() {
     BeginFrame();
     // Handlers may queue more events; those wait for the next frame.
     std::vector<InputEvent> events;
     events.swap(S().queue);
     for (const InputEvent& e : events) Handle(e);
+    S().typed.swap(S().queuedText);
+    S().queuedText.clear();
     RebuildTouchList();
 }
 
@@ -251,6 +263,10 @@ bool Input::anyKeyDown() {
     return S().down.any();
 }
 
+const std::string& Input::inputString() {
+    return S().typed;
+}
+
 void Input::Clear() {
     State& s = S();
     s.queue.clear();
@@ -260,6 +276,8 @@ void Input::Clear() {
     s.down.reset();
     s.up.reset();
     s.mouseDown = s.mouseUp = false;
+    s.typed.clear();
+    s.queuedText.clear();
     InputRouter::Clear();
 }
 

@@ -7,6 +7,7 @@
 // The mouse is finger 0. A touch's phase is Began in the frame it went down, Moved or Stationary
 // while it is held, and Ended or Canceled in the frame it lifted; it leaves the list after that.
 // A touch that goes down and lifts within one frame shows Began in that frame and Ended in the next.
+#include <string>
 #include <vector>
 
 #include "engine/geometry/Vector.h"
@@ -116,6 +117,9 @@ class Input {
     static void QueueKeyUp(KeyCode key);
     // Focus lost: every touch is cancelled, held keys are released and the app pauses.
     static void QueueFocus(bool focused);
+    // Characters typed (UTF-8); at most kMaxTextPerFrame bytes a frame are kept.
+    static void QueueText(const std::string& utf8);
+    static constexpr size_t kMaxTextPerFrame = 256;
 
     // Reads the queued events; the input stage does this each frame.
     static void ProcessQueue();
@@ -136,6 +140,8 @@ class Input {
     // The back key went down this frame (Escape on a desktop).
     static bool backKeyPressed() { return GetKeyDown(KeyCode::Escape); }
     static bool anyKeyDown();
+    // The characters typed this frame.
+    static const std::string& inputString();
 
     // Forgets every touch, key and queued event.
     static void Clear();

@@ -62,6 +62,7 @@ std::set<std::string> KeysInSources() {
         }
     }
     keys.erase("game_language");  // the stored setting's key, not a text
+    keys.erase("MoveDirection");  // a move notification's data key, not a text
     return keys;
 }
 
