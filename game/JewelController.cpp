@@ -1,7 +1,12 @@
 #include "game/JewelController.h"
 
+#include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
+#include "frame/SoundController.h"
+#include "frame/ui/PopupManager.h"
 #include "game/HexGridLayout.h"
 
 namespace hexfeast {
@@ -35,10 +40,36 @@ void JewelController::Awake() {
     // The remaining time is defined from the start, before any round has begun.
     m_startTime = m_lastMascotHelpTime = engine::Time::time();
     RegisterObservers(true);
+    if (SoundController::Instance()) RegisterSounds(true);
+    engine::Engine::Get().scenes().sceneUnloaded +=
+        engine::Callback<const std::string&>(this, &JewelController::OnSceneUnloaded);
 }
 
 void JewelController::OnDestroy() {
+    if (SoundController::Instance()) RegisterSounds(false);
     RegisterObservers(false);
+    engine::Engine::Get().scenes().sceneUnloaded -=
+        engine::Callback<const std::string&>(this, &JewelController::OnSceneUnloaded);
+}
+
+void JewelController::RegisterSounds(bool add) {
+    static const char* const kEffects[] = {JewelObject::kPickSfx, kCrushNormalSfx, kCrushBombSfx,
+                                           kFeverVoice,           kGoVoice,        kReadyVoice,
+                                           kTimesUpVoice,         kBonusVoice,     kButtonSfx};
+    static const char* const kMusic[] = {kNormalBgm, kFeverBgm};
+    SoundController* sound = SoundController::Instance();
+    for (const char* path : kEffects) {
+        if (add)
+            sound->registerSFXSource(path);
+        else
+            sound->unregisterSFXSource(path);
+    }
+    for (const char* path : kMusic) {
+        if (add)
+            sound->registerBgmSource(path);
+        else
+            sound->unregisterBgmSource(path);
+    }
 }
 
 void JewelController::RegisterObservers(bool add) {
@@ -54,6 +85,10 @@ void JewelController::RegisterObservers(bool add) {
         {JewelObject::TURNOFF_NEARBY_PROMPT_NOTIFICATION, &JewelController::OnTurnOffNearbyPrompt},
         {JewelSwipe::NOTIFICATION_REQUEST_SPECIAL_JEWEL_PERMISSION, &JewelController::OnSpecialJewelRequest},
         {JewelSwipe::SWIPE_EXPLODE_FINISH_NOTIFICATION, &JewelController::OnSwipeExplodeFinish},
+        {GAME_PREPARE_END_NOTIFICATION, &JewelController::StartRound},
+        {GAME_TIMEUP_END_NOTIFICATION, &JewelController::StartBonusTime},
+        {NOTIFICATION_MAIN_GAME_PAUSE_POPUP, &JewelController::OnPausePopupCallback},
+        {NOTIFICATION_TUTORIAL_POPUP_CLOSE, &JewelController::OnTutorialPopupClose},
     };
     auto& center = NotificationCenter::defaultCenter();
     for (const auto& [name, handler] : kObservers) {
@@ -68,6 +103,7 @@ void JewelController::Update() {
     if (m_gameState != GameState::Playing) return;
     UpdateMascotHelp();
     CheckTimeUp();
+    if (engine::Input::backKeyPressed() && !PopupManager::Instance()->GetToppestPopup()) AddPausePopup();
 }
 
 }  // namespace hexfeast

@@ -8,12 +8,15 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Component.h"
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/geometry/Vector.h"
+#include "engine/tween/Sequence.h"
 #include "engine/tween/Tween.h"
 #include "game/GameState.h"
 #include "game/JewelGameSetup.h"
@@ -44,6 +47,14 @@ class JewelController : public engine::Component {
     static constexpr const char* kFeverVoice = "Sound/vo/VO_fever";
     static constexpr const char* kNormalBgm = "Sound/bgm/ingame_normal_2";
     static constexpr const char* kFeverBgm = "Sound/bgm/ingame_fever";
+    static constexpr const char* kNormalBgmName = "ingame_normal_2";
+    static constexpr const char* kGoVoice = "Sound/vo/VO_go";
+    static constexpr const char* kReadyVoice = "Sound/vo/VO_ready";
+    static constexpr const char* kTimesUpVoice = "Sound/vo/VO_timesup";
+    static constexpr const char* kBonusVoice = "Sound/vo/VO_bonus";
+    static constexpr const char* kButtonSfx = "Sound/sfx/btn_all";
+    static constexpr const char* kLoadingSceneName = "LoadingScene";
+    static constexpr float kFinishDelay = 2.f;
 
     static constexpr const char* GAME_COMBO_UPDATE_NOTIFICATION = "GAME_COMBO_UPDATE_NOTIFICATION";
     static constexpr const char* GAME_SCORE_UPDATE_NOTIFICATION = "GAME_SCORE_UPDATE_NOTIFICATION";
@@ -53,6 +64,29 @@ class JewelController : public engine::Component {
     static constexpr const char* GAME_MASCOT_HELP_NOTIFICATION = "GAME_MASCOT_HELP_NOTIFICATION";
     static constexpr const char* CANCEL_MASCOT_HELP_NOTIFICATION = "CANCEL_MASCOT_HELP_NOTIFICATION";
     static constexpr const char* GAME_TIMEUP_NOTIFICATION = "GAME_TIMEUP_NOTIFICATION";
+    static constexpr const char* GAME_PREPARE_NOTIFICATION = "GAME_PREPARE_NOTIFICATION";
+    static constexpr const char* GAME_PREPARE_END_NOTIFICATION = "GAME_PREPARE_END_NOTIFICATION";
+    static constexpr const char* GAME_TIMEUP_END_NOTIFICATION = "GAME_TIMEUP_END_NOTIFICATION";
+    static constexpr const char* GAME_BONUSTIME_NOTIFICATION = "GAME_BONUSTIME_NOTIFICATION";
+    static constexpr const char* GAME_FINISH_NOTIFICATION = "GAME_FINISH_NOTIFICATION";
+    static constexpr const char* GAME_RESET_NOTIFICATION = "GAME_RESET_NOTIFICATION";
+    static constexpr const char* GAME_GIVE_UP_NOTIFICATION = "GAME_GIVE_UP_NOTIFICATION";
+    static constexpr const char* PAUSE_START_NOTIFICATION = "PAUSE_START_NOTIFICATION";
+    static constexpr const char* PAUSE_END_NOTIFICATION = "PAUSE_END_NOTIFICATION";
+    static constexpr const char* NOTIFICATION_MAIN_GAME_PAUSE_POPUP = "NOTIFICATION_MAIN_GAME_PAUSE_POPUP";
+    static constexpr const char* NOTIFICATION_TUTORIAL_POPUP_CLOSE = "NOTIFICATION_TUTORIAL_POPUP_CLOSE";
+    static constexpr const char* TUTOR_FINGER_STEP_1_START_NOTIFICATION =
+        "TUTOR_FINGER_STEP_1_START_NOTIFICATION";
+    static constexpr const char* TUTOR_FINGER_STEP_1_END_NOTIFICATION =
+        "TUTOR_FINGER_STEP_1_END_NOTIFICATION";
+    static constexpr const char* TUTOR_FINGER_STEP_2_START_NOTIFICATION =
+        "TUTOR_FINGER_STEP_2_START_NOTIFICATION";
+    static constexpr const char* TUTOR_FINGER_STEP_2_END_NOTIFICATION =
+        "TUTOR_FINGER_STEP_2_END_NOTIFICATION";
+    static constexpr const char* TUTOR_FINGER_STEP_3_START_NOTIFICATION =
+        "TUTOR_FINGER_STEP_3_START_NOTIFICATION";
+    static constexpr const char* TUTOR_FINGER_STEP_3_END_NOTIFICATION =
+        "TUTOR_FINGER_STEP_3_END_NOTIFICATION";
 
     // Where the round's set-up record comes from: the cross-scene value "jewelGameSetup" that the
     // game loader keeps. Without a provider, or when it gives none, every default stays.
@@ -68,8 +102,26 @@ class JewelController : public engine::Component {
 
     // --- Round state -------------------------------------------------------------------------------
     GameState getGameState() const { return m_gameState; }
-    // The round's flow moves the state; the board only reads it.
+    // For tests and tools that put a board in a chosen state; the round's flow moves it itself.
     void setGameState(GameState state) { m_gameState = state; }
+    // Whether a pause may be requested (false from the request until the popup's answer).
+    bool canPause() const { return m_canPause; }
+
+    // The loading scene has gone, so the game scene is alone: the tutorial round or the announced
+    // round begins. A game scene started on its own calls it with the loading scene's name.
+    void OnSceneUnloaded(const std::string& sceneName);
+    // Announces the round; the display's Ready/Go ends in "GAME_PREPARE_END_NOTIFICATION".
+    void PrepareRound();
+    // Pause from a control, the back key or the app going to the background; only while playing.
+    void AddPausePopup();
+    // The pause popup's answer: no data resumes, "result" true restarts, false gives up.
+    void OnPausePopupCallback(const Notification& n);
+    void OnApplicationPause(bool paused) override;
+
+    // --- Tutorial round --------------------------------------------------------------------------------
+    void StartTutorialRound();
+    void OnTutorialPopupClose(const Notification& n);
+    int getTutorialStep() const { return m_tutorialStep; }
 
     // --- Board ---------------------------------------------------------------------------------------
     void PickColorSet();
@@ -151,9 +203,31 @@ class JewelController : public engine::Component {
     void CheckTimeUp();
     void OnTimeUp();
 
+    // Round flow.
+    void StartRound(const Notification& n);
+    void StartBonusTime(const Notification& n);
+    void FinishRound();
+    void RestartRound();
+    void GiveUpRound();
+    void EndFeverAndChains();
+    void RegisterSounds(bool add);
+    // Builds the 7 x 6 jewels; `deal` draws their types, else each keeps its own and stays hidden.
+    void SpawnBoard(bool deal);
+
+    // Tutorial round.
+    bool TutorialAllowsSwipe(const JewelSwipe& swipe) const;
+    void AdvanceTutorial(int count);
+    void PrepareTutorialCells(std::initializer_list<std::pair<int, int>> cells, JewelType type);
+    void PrepareTutorialStep1();
+    void PrepareTutorialStep3();
+    void OpenTutorialPopup(const char* templateName, bool picture);
+    void AfterDelay(float seconds, std::function<void()> action);
+
     void RegisterObservers(bool add);
 
     GameState m_gameState = GameState::Idle;
+    bool m_canPause = true;
+    int m_tutorialStep = 0;
 
     // Board.
     engine::Ref<HexGridLayout> m_hexGrid;

@@ -88,16 +88,21 @@ void JewelController::CreateInterfaceParts(JewelObject* jewel, engine::SceneObje
 
 void JewelController::BuildBoard() {
     PickColorSet();
-    engine::SceneObject* panel = engine::FindWithTag(kUiGamePanelTag);
     m_board.clear();
     Utilities::destroyAllChildByGameObject(m_boardRoot.get());
-    Utilities::destroyAllChildByGameObject(panel);
+    Utilities::destroyAllChildByGameObject(engine::FindWithTag(kUiGamePanelTag));
+    SpawnBoard(true);
+    engine::Vec3 gridPos, worldPos;
+    PickMascotHelpJewels(3, false, gridPos, worldPos);
+}
+
+void JewelController::SpawnBoard(bool deal) {
+    engine::SceneObject* panel = engine::FindWithTag(kUiGamePanelTag);
     if (!m_jewelTemplate) return;
     for (int x = 0; x < kColumns; ++x) {
         m_board.emplace_back();
         for (int y = 0; y < kRows; ++y) {
             const engine::Vec3 gridPos{static_cast<float>(x), static_cast<float>(y), 0.f};
-            const JewelType type = m_roundColors[static_cast<size_t>(GameRandom::Range(0, 4))];
             const engine::Vec3 worldPos = m_hexGrid ? m_hexGrid->HerringboneUpToWorld(gridPos) : gridPos;
             engine::SceneObject* o = engine::Instantiate(m_jewelTemplate);
             o->transform().setPosition(worldPos);
@@ -109,14 +114,18 @@ void JewelController::BuildBoard() {
                 return;
             }
             jewel->m_gridPos = gridPos;
-            jewel->setJewelType(type);
+            if (deal) {
+                jewel->setJewelType(m_roundColors[static_cast<size_t>(GameRandom::Range(0, 4))]);
+            } else {
+                // Tutorial cells stay empty until a step prepares them, and once chained stay empty.
+                jewel->setJewelState(JewelState::Hidden);
+                jewel->setShouldRegen(false);
+            }
             m_board.back().emplace_back(jewel);
             if (m_boardRoot) o->SetParent(m_boardRoot.get(), true);
             CreateInterfaceParts(jewel, panel, worldPos);
         }
     }
-    engine::Vec3 gridPos, worldPos;
-    PickMascotHelpJewels(3, false, gridPos, worldPos);
 }
 
 void JewelController::DealBoard() {

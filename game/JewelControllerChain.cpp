@@ -2,15 +2,15 @@
 #include <algorithm>
 
 #include "frame/NotificationCenter.h"
+#include "frame/ui/PopupManager.h"
 #include "game/JewelController.h"
 
 namespace hexfeast {
 
 bool JewelController::IsTouchAllowed() const {
     if (m_gameState == GameState::Playing) return true;
-    // The tutorial round is meant to take touches only while no popup is open (the popup stack has
-    // no topmost popup). INTERIM: that check is not made here; the round's state machine brings it.
-    return m_gameState == GameState::Tutorial;
+    // The tutorial's popups explain the next step; the board waits until they have gone.
+    return m_gameState == GameState::Tutorial && !PopupManager::Instance()->GetToppestPopup();
 }
 
 void JewelController::OnJewelIsFirstTouch(JewelObject* jewel) {
@@ -66,8 +66,12 @@ void JewelController::OnPlayerSwipeEnd() {
     if (!IsTouchAllowed() || !m_currentSwipe) return;
     std::shared_ptr<JewelSwipe> swipe = m_currentSwipe;
     if (swipe->GetCount() >= 3) {
-        // INTERIM: the tutorial's expected chains are not checked; the scripted tutorial round brings
-        // them.
+        if (m_gameState == GameState::Tutorial && !TutorialAllowsSwipe(*swipe)) {
+            swipe->CancelSwipe();
+            RemoveSwipe(swipe.get());
+            m_currentSwipe.reset();
+            return;
+        }
         UpdateCombo(*swipe);
         m_comboJewel = swipe->GetLastJewel();
         m_currentSwipe.reset();

@@ -91,7 +91,7 @@ void JewelController::OnSwipeExplodeFinish(const Notification& n) {
     PostTotals(true);
     if (SoundController* sound = SoundController::Instance())
         sound->playSfx(swipe->HasBomb() ? kCrushBombSfx : kCrushNormalSfx);
-    // INTERIM: the tutorial's steps do not advance here; the scripted tutorial round brings them.
+    if (m_gameState == GameState::Tutorial) AdvanceTutorial(count);
 }
 
 void JewelController::OnBombExplode(const Notification& n) {

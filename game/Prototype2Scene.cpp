@@ -12,18 +12,22 @@
 #include "game/DragManager.h"
 #include "game/HexGridLayout.h"
 #include "game/JewelController.h"
+#include "game/JewelGamePopups.h"
 #include "game/JewelGamePrefabs.h"
+#include "game/RoundHud.h"
 #include "game/RoundStarter.h"
 
 namespace hexfeast {
 
 void Prototype2Scene::Register() {
     JewelGamePrefabs::Register();
+    JewelGamePopups::Register();
     engine::Engine::Get().scenes().RegisterScene(kName, Build);
 }
 
 void Prototype2Scene::Build(engine::Scene& scene) {
     JewelGamePrefabs::Register();
+    JewelGamePopups::Register();
     const float cell = JewelGamePrefabs::kCellSize;
 
     // First, so the round engine finds it when it takes its templates on creation.
@@ -56,16 +60,19 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     auto* drag = game->AddComponent<DragManager>();
     drag->m_jewelController = controller;
     drag->m_boardCamera = camera;
-    // INTERIM: goes when the round's state machine starts play.
+    // INTERIM: announces the round of a game scene started on its own; goes with the game loader.
     game->AddComponent<RoundStarter>()->m_jewelController = controller;
     auto* backdrop = game->AddComponent<BoardBackdrop>();
     backdrop->m_grid = grid;
     backdrop->m_camera = camera;
 
+    std::unique_ptr<engine::SceneObject> scenery = RoundHud::Build(uiRoot.get(), controller);
+
     scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));
     scene.AddRoot(std::move(uiRoot));
     scene.AddRoot(std::move(game));
+    scene.AddRoot(std::move(scenery));
 }
 
 }  // namespace hexfeast

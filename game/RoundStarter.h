@@ -1,7 +1,6 @@
 #pragma once
-// Starts play on a fresh board at the scene's first frame, so the game scene runs on its own.
-// INTERIM: the round's state machine (ready/go, pause, time-up, bonus time and the finish) replaces
-// this component and its use in Prototype2Scene.
+// Begins the round at the scene's first frame, as the loading scene's going would, so the game
+// scene runs on its own. INTERIM: the game loader's loading scene takes this over.
 #include "engine/core/Component.h"
 
 namespace hexfeast {

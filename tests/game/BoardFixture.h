@@ -57,9 +57,11 @@ class BoardTest : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
     }
 
-    // Loads the game scene; its starter deals a board and starts play in the second frame.
+    // Loads the game scene and plays through Ready/Go (3 s in one long frame), so the round is on.
     void LoadGame() {
         ASSERT_TRUE(E().scenes().LoadScene(Prototype2Scene::kName));
+        Step(2);
+        Step(1, 3.05f);
         Step(2);
         controller = engine::FindObjectOfType<JewelController>();
         camera = engine::FindObjectOfType<BoardCamera>();

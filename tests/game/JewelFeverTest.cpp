@@ -17,9 +17,9 @@ class FeverTest : public BoardTest {
     PostLog log;
 };
 
-TEST_F(FeverTest, RemainingTimeIsDefinedBeforeTheFirstRound) {
-    // The scene's first frames have run: the clock counts from the engine's creation.
-    EXPECT_NEAR(controller->getRemainTime(), 60.f - 1.f / 60.f, 1e-3f);
+TEST_F(FeverTest, RemainingTimeCountsFromTheStartOfPlay) {
+    // Two frames have run since Ready/Go ended and play began.
+    EXPECT_NEAR(controller->getRemainTime(), 60.f - 2.f / 60.f, 1e-3f);
     EXPECT_FLOAT_EQ(controller->getFeverEnergyPercent(), 0.f);
 }
 

@@ -154,9 +154,10 @@ TEST_F(ComboChainTest, TenJewelsEarnAWildOnTheSixthAndATimeOnTheTenth) {
 
 TEST_F(ComboChainTest, SpecialsAreNotGrantedOutsidePlay) {
     controller->setGameState(GameState::Tutorial);
-    Chain({{0, 0}, {0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}});
-    EXPECT_FALSE(J(0, 5)->hasPendingSpecial());
-    EXPECT_NE(J(0, 5)->getState(), JewelState::Combo);  // no combo jewel is left
+    // The tutorial's first step takes a chain from (1,2).
+    Chain({{1, 2}, {1, 3}, {1, 4}, {1, 5}, {0, 5}, {0, 4}});
+    EXPECT_FALSE(J(0, 4)->hasPendingSpecial());
+    EXPECT_NE(J(0, 4)->getState(), JewelState::Combo);  // no combo jewel is left
     // Scored with the 1.5 multiplier and no fever energy.
     EXPECT_EQ(controller->getScore(), controller->ApplyFeverMultiplier(1244));
     EXPECT_EQ(controller->getFeverEnergy(), 0);
