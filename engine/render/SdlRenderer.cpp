@@ -64,7 +64,8 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateWindowed(const std::string& titl
 std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height, int logicalWidth,
                                                           int logicalHeight, std::string* error) {
     std::unique_ptr<SdlRenderer> self(new SdlRenderer());
-    self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    // The layout SDL's software fills and blits have their fast paths for.
+    self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!self->surface_) {
         SetError(error, "surface");
         return nullptr;
@@ -149,7 +150,7 @@ void SdlRenderer::Submit(const DrawCommand& command) {
             DrawText(command, quad);
             break;
         case DrawKind::FilledRect:
-            FillQuad(quad, {0, 0, 1, 1}, nullptr, {}, command.color);
+            FillPlain(quad, command.color);
             break;
         case DrawKind::OutlineRect:
             DrawOutline(quad, command.lineWidth, command.color);
@@ -171,6 +172,22 @@ void SdlRenderer::FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* textu
     }
     static const int indices[6] = {0, 1, 2, 0, 2, 3};
     SDL_RenderGeometry(renderer_, texture, v, 4, indices, 6);
+}
+
+void SdlRenderer::FillPlain(const ScreenQuad& quad, Color color) {
+    if (quad.rotation != 0.f) {
+        FillQuad(quad, {0, 0, 1, 1}, nullptr, {}, color);
+        return;
+    }
+    // Upright: a rect fill, which the renderer clips to the screen however far it reaches.
+    const SDL_Color c = ToSdl(color);
+    if (c.a == 0) return;
+    const Rect bounds = quad.Bounds();
+    const SDL_FRect rect{bounds.x, bounds.y, bounds.width, bounds.height};
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(renderer_, &rect);
+    if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRenderer::DrawOutline(const ScreenQuad& quad, float lineWidth, Color color) {
@@ -232,6 +249,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     if (!tex.texture) {
         DrawPlaceholder(command.text.empty() ? FileStem(command.texture) : command.text, quad,
                         command.color.a);
+        return;
+    }
+    if (tex.uniform && !radial) {
+        FillPlain(quad, *tex.uniform * command.color);
         return;
     }
     Rect src = command.source.value_or(Rect(0, 0, tex.artSize.x, tex.artSize.y));
@@ -329,7 +350,7 @@ void SdlRenderer::DrawText(const DrawCommand& command, const ScreenQuad& quad) {
 
 void SdlRenderer::DrawPlaceholder(const std::string& name, const ScreenQuad& quad, float alpha) {
     PlaceholderStyle style = PlaceholderStyle::ForName(name);
-    FillQuad(quad, {0, 0, 1, 1}, nullptr, {}, style.fill.WithAlpha(alpha));
+    FillPlain(quad, style.fill.WithAlpha(alpha));
     float edge = std::clamp(std::min(quad.size.x, quad.size.y) * 0.06f, 1.f, 3.f);
     DrawOutline(quad, edge, style.outline.WithAlpha(alpha));
     if (name.empty() || quad.size.x < 8.f || quad.size.y < 8.f) return;

@@ -61,6 +61,8 @@ class SdlRenderer : public Renderer {
     // Fills the part [u0,v0]-[u1,v1] of the quad, textured with the texture's [uv] rect or in
     // plain colour when texture is null.
     void FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* texture, Rect uv, Color color);
+    // A quad in one colour, as a rect fill when upright.
+    void FillPlain(const ScreenQuad& quad, Color color);
     void DrawOutline(const ScreenQuad& quad, float lineWidth, Color color);
 
     SDL_Window* window_ = nullptr;

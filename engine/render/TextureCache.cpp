@@ -34,12 +34,10 @@ const CachedTexture& TextureCache::Get(const std::string& path, Vec2 pixels) {
     auto it = textures_.find(path);
     if (it != textures_.end()) return it->second;
     CachedTexture entry;
-    if (!path.empty()) entry.texture = IMG_LoadTexture(renderer_, path.c_str());
-    if (entry.texture) {
-        SDL_QueryTexture(entry.texture, nullptr, nullptr, &entry.width, &entry.height);
-        SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-        entry.artSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
+    if (!path.empty()) {
+        if (SDL_Surface* surface = IMG_Load(path.c_str())) entry = Upload(surface);
     }
+    if (entry.texture) entry.artSize = {static_cast<float>(entry.width), static_cast<float>(entry.height)};
     return textures_.emplace(path, entry).first->second;
 }
 
@@ -102,23 +100,56 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
 }
 
 namespace {
-bool FullyOpaque(SDL_Surface* surface) {
-    const SDL_PixelFormat* f = surface->format;
-    if (f->BytesPerPixel != 4 || !f->Amask || SDL_LockSurface(surface) != 0) return false;
-    bool opaque = true;
-    for (int y = 0; y < surface->h && opaque; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
-                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] & f->Amask) != f->Amask) {
-                opaque = false;
-                break;
+
+struct PixelFacts {
+    bool opaque = false;
+    std::optional<Color> uniform;
+};
+
+// Whether every pixel is opaque, and the colour when they are all one; a surface that cannot be
+// read in 32-bit colour tells nothing.
+PixelFacts ReadPixels(SDL_Surface* surface) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
+    if (!rgba) return {};
+    PixelFacts facts;
+    if (SDL_LockSurface(rgba) == 0) {
+        const SDL_PixelFormat* f = rgba->format;
+        const Uint32 first = rgba->w > 0 && rgba->h > 0 ? *static_cast<const Uint32*>(rgba->pixels) : 0;
+        bool opaque = rgba->w > 0 && rgba->h > 0, same = opaque;
+        for (int y = 0; y < rgba->h && (opaque || same); ++y) {
+            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) +
+                                                              static_cast<ptrdiff_t>(y) * rgba->pitch);
+            for (int x = 0; x < rgba->w; ++x) {
+                opaque = opaque && (row[x] & f->Amask) == f->Amask;
+                same = same && row[x] == first;
             }
+        }
+        SDL_UnlockSurface(rgba);
+        facts.opaque = opaque;
+        if (same) {
+            Uint8 r = 0, g = 0, b = 0, a = 0;
+            SDL_GetRGBA(first, f, &r, &g, &b, &a);
+            facts.uniform = Color::FromBytes(r, g, b, a);
+        }
     }
-    SDL_UnlockSurface(surface);
-    return opaque;
+    SDL_FreeSurface(rgba);
+    return facts;
 }
+
 }  // namespace
+
+CachedTexture TextureCache::Upload(SDL_Surface* surface) {
+    CachedTexture result;
+    const PixelFacts facts = ReadPixels(surface);
+    result.opaque = facts.opaque;
+    result.uniform = facts.uniform;
+    result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_FreeSurface(surface);
+    if (!result.texture) return result;
+    SDL_QueryTexture(result.texture, nullptr, nullptr, &result.width, &result.height);
+    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
+    return result;
+}
 
 CachedTexture TextureCache::Rasterise(const VectorArt& art, std::pair<int, int> side) {
     ++rasterCount_;
@@ -129,14 +160,9 @@ CachedTexture TextureCache::Rasterise(const VectorArt& art, std::pair<int, int> 
     SDL_Surface* surface =
         sx >= sy ? IMG_LoadSizedSVG_RW(rw, side.first, 0) : IMG_LoadSizedSVG_RW(rw, 0, side.second);
     SDL_RWclose(rw);
-    CachedTexture result;
-    if (!surface) return result;
-    result.opaque = FullyOpaque(surface);
-    result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
-    SDL_FreeSurface(surface);
+    if (!surface) return {};
+    CachedTexture result = Upload(surface);
     if (!result.texture) return result;
-    SDL_QueryTexture(result.texture, nullptr, nullptr, &result.width, &result.height);
-    SDL_SetTextureBlendMode(result.texture, SDL_BLENDMODE_BLEND);
     // Rasters are drawn close to their own size; linear sampling keeps the small rest smooth.
     SDL_SetTextureScaleMode(result.texture, SDL_ScaleModeLinear);
     result.artSize = art.size;

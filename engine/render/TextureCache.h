@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <utility>
 
+#include "engine/geometry/Color.h"
 #include "engine/geometry/Vector.h"
 
 namespace engine {
@@ -27,6 +28,10 @@ struct CachedTexture {
     // Every pixel fully opaque (an SVG raster that covers its whole quad): drawn untinted and
     // unfaded it can be copied rather than blended, which a software renderer does far faster.
     bool opaque = false;
+    // Every pixel the same colour (a plain swatch stretched as a backdrop): drawn as a filled
+    // rect, which a software renderer fills and clips to the screen far faster than it scales
+    // and blends a texture.
+    std::optional<Color> uniform;
 };
 
 class TextureCache {
@@ -71,6 +76,8 @@ class TextureCache {
     VectorArt& Vector(const std::string& path);
     const CachedTexture& GetVector(const std::string& path, Vec2 pixels);
     CachedTexture Rasterise(const VectorArt& art, std::pair<int, int> side);
+    // The texture of a loaded image or raster, with what its pixels tell; consumes the surface.
+    CachedTexture Upload(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
     std::unordered_map<std::string, CachedTexture> textures_;

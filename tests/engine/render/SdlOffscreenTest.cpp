@@ -274,6 +274,36 @@ TEST_F(SdlOffscreenTest, LabelRendersAgainOnlyWhenItsTextChanges) {
     EXPECT_EQ(r.textCache().size(), 1u);  // the label's old text is replaced, not kept
 }
 
+// A one-colour texture is drawn as a plain fill, so a dimming cover far larger than the screen
+// costs no more than the screen; art of two colours is still drawn as art.
+TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
+    std::string halves = (rendertest::OutputDir() / "halves.png").string();
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 1, 1}, right{1, 0, 1, 1};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, halves.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    SdlRenderer& r = *renderer_;
+    r.BeginFrame(Color::White());
+    DrawCommand art = DrawCommand::Sprite(halves, {100, 100}, {100, 50});
+    r.Submit(art);
+    DrawCommand cover = DrawCommand::Sprite(white_, {kWidth / 2.f, kHeight / 2.f}, {4000, 4000});
+    cover.color = Color(0, 0, 0, 0.5f);
+    r.Submit(cover);
+    std::string path = (rendertest::OutputDir() / "cover.png").string();
+    ASSERT_TRUE(r.CapturePng(path));
+    r.EndFrame();
+    Shot shot(path);
+    ASSERT_TRUE(shot.ok());
+    for (auto [x, y] : {std::pair{0, 0}, {kWidth - 1, 0}, {0, kHeight - 1}, {kWidth - 1, kHeight - 1}})
+        ExpectColor(shot, x, y, {128, 128, 128}, 2, "dimmed corner");
+    ExpectColor(shot, 70, 100, {128, 0, 0}, 2, "dimmed left half of the art");
+    ExpectColor(shot, 130, 100, {0, 0, 128}, 2, "dimmed right half of the art");
+}
+
 TEST_F(SdlOffscreenTest, LogicalSizeScalesToTheSurface) {
     std::string error;
     auto scaled = SdlRenderer::CreateOffscreen(200, 100, 100, 50, &error);
