@@ -133,6 +133,7 @@ int GameServer::Start(int wantedPort) {
     serviceOptions.appVersion = options_.appVersion;
     serviceOptions.downloadLink = options_.downloadLink;
     serviceOptions.stickerLink = options_.stickerLink;
+    serviceOptions.eventLink = options_.eventLink;
     std::string databasePath;
     try {
         if (!options_.dataDir.empty()) {

@@ -53,6 +53,7 @@ struct GameServerOptions {
     std::string appVersion = "1.0.0";
     std::string downloadLink;
     std::string stickerLink;
+    std::string eventLink = "http://127.0.0.1/event/";
     // Where strict-mode violations and start-up problems are written; stderr when empty.
     std::function<void(const std::string&)> log;
     // A larger request body is refused with HTTP status 413 before it is read.

@@ -37,6 +37,8 @@ struct GameServiceOptions {
     std::string downloadLink;
     // The address the sticker promotion opens; the promotion is off when empty.
     std::string stickerLink;
+    // Event tickets earned in a game wait in the inbox as links to this address + the event id.
+    std::string eventLink = "http://127.0.0.1/event/";
     PackIndex packs;
 };
 

@@ -55,9 +55,9 @@ GameService::Json GameService::PlayerRegister(const Json&) {
     const std::int64_t id = db_.LastInsertId();
     // A starter dessert to eat in the tutorial, and a welcome in the inbox.
     AddInventory(id, Wire(ResourceType::Dessert), "dessert_1", 1);
-    AddInboxReward(id, {2, std::nullopt, 10}, "reward_welcome", std::chrono::hours(24 * 7));
-    AddInboxReward(id, {1, std::nullopt, 500}, "reward_daily", std::chrono::hours(24));
-    AddInboxReward(id, {3, "mascot_1", 2}, "reward_mascot", std::chrono::hours(24 * 7));
+    AddInboxReward(id, {2, std::nullopt, 10}, "Welcome gift", std::chrono::hours(24 * 7));
+    AddInboxReward(id, {1, std::nullopt, 500}, "Daily coins", std::chrono::hours(24));
+    AddInboxReward(id, {3, "mascot_1", 2}, "A mascot friend", std::chrono::hours(24 * 7));
     const auto p = LoadPlayerById(id);
     return {{"player", PlayerJson(*p)}, {"refresh_id", refreshId}};
 }

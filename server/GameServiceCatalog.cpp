@@ -176,6 +176,7 @@ void GameService::SeedCatalogue() {
         int qty;
     } achievements[] = {
         {"achieve_first_game", 1, 1, ResourceType::Coin, nullptr, 500},
+        {"achieve_first_dessert", 3, 1, ResourceType::Gem, nullptr, 5},
         {"achieve_games_10", 1, 10, ResourceType::Gem, nullptr, 10},
         {"achieve_draws_5", 2, 5, ResourceType::Gem, nullptr, 10},
         {"achieve_eat_3", 3, 3, ResourceType::Mascot, "mascot_2", 2},

@@ -99,6 +99,14 @@ GameService::Json GameService::GameFinish(const Json& body) {
     p.gameInProgress = false;
     ++p.gamesPlayed;
     const Json eventReward = EventRewards(events, totals.score);
+    // The tickets are kept in the inbox, where the player opens the event's page with them.
+    for (const Json& ticket : eventReward) {
+        const std::string eventId = ticket["eventId"].get<std::string>();
+        AddInboxReward(p.id,
+                       {Wire(ResourceType::Event_Ticket), options_.eventLink + eventId,
+                        ticket["res_qty"].get<std::int64_t>()},
+                       "Event tickets", std::chrono::hours(24 * 7));
+    }
 
     // The reply, kept with the round's own coins for a later video raise.
     const std::string resultId = RandomId();

@@ -104,7 +104,8 @@ GameService::Json GameService::PlayerRanking(const Json& body) {
         // The prize reaches the inbox once a week.
         db_.Run("INSERT OR IGNORE INTO rank_claim (player_id, week_key) VALUES (?, ?)", self.id,
                 DateText::WeekKey(Now()));
-        if (db_.Changes() > 0) AddInboxReward(self.id, prize, "reward_rank", std::chrono::hours(24 * 7));
+        if (db_.Changes() > 0)
+            AddInboxReward(self.id, prize, "Weekly ranking prize", std::chrono::hours(24 * 7));
     }
     result["eligible"] = eligible;
     result["enough_friend"] = enoughFriends;
@@ -161,7 +162,7 @@ GameService::Json GameService::FriendInviteAll(const Json& body) {
     Json resources = Json::array();
     if (count > 0) {
         const Resource bonus{Wire(ResourceType::Coin), std::nullopt, InviteBonusCoins * count};
-        AddInboxReward(p.id, bonus, "reward_invite", std::chrono::hours(24 * 7));
+        AddInboxReward(p.id, bonus, "Thanks for inviting a friend", std::chrono::hours(24 * 7));
         resources.push_back(ResourceJson(bonus));
     }
     return {{"friend_invite_result", {{"count", count}, {"resource", resources}}}};

@@ -1,0 +1,29 @@
+#pragma once
+// The collection's ways out of the game and into the rest of the menu: ticket links opened in the
+// browser, credited resources shown on the top bar, and the redeemed-achievement record.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "net/ResourceEntity.h"
+
+namespace hexfeast::CollectionLinks {
+
+// The link with every character that may not stand in an address percent-escaped (a double
+// quote becomes "%22"); characters with a meaning in addresses stay.
+std::string EscapeLink(const std::string& link);
+
+// Opens a ticket's link once, escaped.
+void OpenTicketLink(const std::string& link);
+// INTERIM: the browser service of the platform layer replaces this; until it lands the opener
+// is whatever is set here (nothing opens by default).
+void SetLinkOpener(std::function<void(const std::string&)> opener);
+
+// Adds the gains to the hearts, coins and gems of the cached profile and shows them.
+void CreditTopBar(const std::vector<ResourceEntity>& gains);
+
+// INTERIM: the analytics recorder replaces this hook; until it lands nothing is recorded.
+void RecordAchievementRedeemed(const std::string& achievementId);
+void SetAchievementRecorder(std::function<void(const std::string&)> recorder);
+
+}  // namespace hexfeast::CollectionLinks

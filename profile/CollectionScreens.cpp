@@ -1,0 +1,281 @@
+#include "profile/CollectionScreens.h"
+
+#include "content/UiAtlasLoadBundle.h"
+#include "engine/core/Resources.h"
+#include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
+#include "engine/ui/UIDragScrollView.h"
+#include "engine/ui/UIFont.h"
+#include "engine/ui/UIGrid.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIProgressBar.h"
+#include "engine/ui/UIScrollView.h"
+#include "frame/ObjectContainer.h"
+#include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupTemplates.h"
+#include "profile/AchievementController.h"
+#include "profile/ConfirmEatDessertPopup.h"
+#include "profile/ConfirmRewardAcceptAllPopup.h"
+#include "profile/InboxController.h"
+#include "profile/StorageController.h"
+#include "profile/UIAchievementItem.h"
+#include "profile/UIInboxItem.h"
+#include "profile/UIStorageItem.h"
+
+namespace hexfeast {
+
+namespace {
+
+using engine::Color;
+using engine::SceneObject;
+using PT = PopupTemplates;
+
+const Color kWhite = Color::White();
+const Color kSoftInk = Color::FromBytes(138, 96, 66);
+const Color kTitleEdge = Color::FromBytes(127, 55, 0);
+
+constexpr const char* kStorageRowPath = "Prefabs/Collection/UIStorageItem";
+constexpr const char* kAchievementRowPath = "Prefabs/Collection/UIAchievementItem";
+constexpr const char* kInboxRowPath = "Prefabs/Collection/UIInboxItem";
+
+// The board every screen sits on, with its title; 680 by 1060 below the top bar.
+constexpr int kBoardWidth = 680;
+constexpr int kBoardHeight = 1040;
+constexpr float kBoardY = -60.f;
+
+engine::UILabel* Text(SceneObject* parent, const std::string& name, const std::string& text, int size,
+                      int width, int height, int depth, Color color, float x, float y,
+                      engine::HorizontalAlign align = engine::HorizontalAlign::Left) {
+    engine::UILabel* label = PT::AddLabel(parent, name, text, size, width, height, depth, color);
+    label->alignment = align;
+    label->gameObject()->transform().setLocalPosition({x, y, 0.f});
+    return label;
+}
+
+engine::UISprite* Picture(SceneObject* parent, const std::string& name, const std::string& sprite, int w,
+                          int h, int depth, float x, float y) {
+    SceneObject* o = PT::AddChild(parent, name, x, y);
+    return PT::AddSprite(o, sprite, w, h, depth, kWhite);
+}
+
+void Board(SceneObject* root, const std::string& titleKey, const std::string& title) {
+    SceneObject* board = PT::AddChild(root, "Board", 0.f, kBoardY);
+    PT::AddSprite(board, "panel", kBoardWidth, kBoardHeight, 0, kWhite);
+    // The title ribbon: an orange band with the screen's name in the title face.
+    SceneObject* ribbon = PT::AddChild(board, "Ribbon", 0.f, kBoardHeight / 2.f - 10.f);
+    PT::AddSprite(ribbon, "button_primary", 420, 92, 2, kWhite);
+    engine::UILabel* label =
+        Text(ribbon, "Title", title, 40, 380, 64, 3, kWhite, 0.f, 6.f, engine::HorizontalAlign::Center);
+    label->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    label->setEffect(engine::UILabel::Effect::Outline, kTitleEdge, 3);
+    PT::Localize(label, titleKey);
+}
+
+// A clipped, vertically scrolling list with its grid of rows, the given height, its top at topY.
+engine::UIScrollView* List(SceneObject* root, float topY, int height, float cellHeight,
+                           engine::UIGrid** gridOut) {
+    const int width = kBoardWidth - 60;
+    SceneObject* viewObject = PT::AddChild(root, "Scroll View", 0.f, topY - height / 2.f);
+    auto* panel = viewObject->AddComponent<engine::UIPanel>();
+    panel->depth = 1;
+    panel->clipping = engine::UIClipping::SoftClip;
+    panel->clipSize = {static_cast<float>(width), static_cast<float>(height)};
+    panel->clipSoftness = {0.f, 12.f};
+    auto* view = viewObject->AddComponent<engine::UIScrollView>();
+    view->movement = engine::UIScrollView::Movement::Vertical;
+    view->disableDragIfFits = true;
+    // Drags between the rows move the list too.
+    auto* back = PT::AddChild(viewObject, "Backdrop")->AddComponent<engine::UIWidget>();
+    back->SetDimensions(width, height);
+    back->setDepth(-1);
+    back->gameObject()->AddComponent<engine::UIBoxCollider>();
+    back->gameObject()->AddComponent<engine::UIDragScrollView>();
+    SceneObject* gridObject = PT::AddChild(viewObject, "Grid", 0.f, height / 2.f - cellHeight / 2.f);
+    auto* grid = gridObject->AddComponent<engine::UIGrid>();
+    grid->arrangement = engine::UIGrid::Arrangement::Vertical;
+    grid->pivot = engine::UIPivot::Top;
+    grid->cellWidth = static_cast<float>(width);
+    grid->cellHeight = cellHeight;
+    *gridOut = grid;
+    return view;
+}
+
+// A row's card: a cream board that drags the list it is in.
+SceneObject* RowCard(const std::string& name, int width, int height) {
+    auto row = SceneObject::Create(name);
+    SceneObject* raw = row.release();
+    PT::AddSprite(raw, "round", width, height, 1, Color::FromBytes(255, 236, 210));
+    raw->AddComponent<engine::UIBoxCollider>();
+    raw->AddComponent<engine::UIDragScrollView>();
+    raw->AddComponent<ObjectContainer>();
+    return raw;
+}
+
+// A small button on a row, wired to the row's handler.
+SceneObject* RowButton(SceneObject* row, const std::string& name, float x, float y, const std::string& text,
+                       const std::string& key, engine::Callback<> click) {
+    SceneObject* button = PT::AddButton(row, name, x, y, text);
+    button->GetComponent<engine::UISprite>()->SetDimensions(170, 80);
+    button->AddComponent<engine::UIDragScrollView>();
+    auto* caption = button->Find("Label")->GetComponent<engine::UILabel>();
+    caption->SetDimensions(150, 56);
+    caption->setFontSize(28);
+    PT::Localize(caption, key);
+    PT::WireClick(button, std::move(click));
+    return button;
+}
+
+// Storage.
+
+std::unique_ptr<SceneObject> StorageRow() {
+    std::unique_ptr<SceneObject> row(RowCard("UIStorageItem", 290, 250));
+    auto* item = row->AddComponent<UIStorageItem>();
+    engine::UISprite* picture = Picture(row.get(), "Picture", "dessert_1", 200, 166, 2, 0.f, 22.f);
+    auto* loader = picture->gameObject()->AddComponent<UiAtlasLoadBundle>();
+    loader->sprite = picture;
+    loader->bundleName = "ui_dessertIcon";
+    loader->atlasName = "dessertIcon";
+    item->picture = picture;
+    item->quantityLabel = Text(row.get(), "Quantity", "x1", 32, 200, 44, 3, PT::kInk, 0.f, -92.f,
+                               engine::HorizontalAlign::Center);
+    item->quantityLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    row->setTag("Button");
+    auto* button = row->AddComponent<engine::UIButton>();
+    engine::UIEventDelegate::Add(button->onClick,
+                                 engine::UIEventDelegate(engine::Callback<>(item, &UIStorageItem::OnClick)));
+    return row;
+}
+
+std::unique_ptr<SceneObject> StorageScreen() {
+    auto root = SceneObject::Create("StorageScreen");
+    Board(root.get(), "txt_storage", "Storage");
+    engine::UIGrid* grid = nullptr;
+    engine::UIScrollView* view = List(root.get(), 400.f, 900, 270.f, &grid);
+    grid->arrangement = engine::UIGrid::Arrangement::Horizontal;
+    grid->maxPerLine = 2;
+    grid->cellWidth = 310.f;
+    grid->pivot = engine::UIPivot::Top;
+    auto* screen = root->AddComponent<StorageController>();
+    screen->scrollView = view;
+    screen->grid = grid;
+    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kStorageRowPath);
+    return root;
+}
+
+// Achievements.
+
+std::unique_ptr<SceneObject> AchievementRow() {
+    std::unique_ptr<SceneObject> row(RowCard("UIAchievementItem", 600, 180));
+    auto* item = row->AddComponent<UIAchievementItem>();
+    item->tick = Picture(row.get(), "Tick", "tick_off", 64, 64, 3, -250.f, 36.f);
+    item->titleLabel = Text(row.get(), "Title", "", 30, 330, 42, 3, PT::kInk, -50.f, 52.f);
+    item->titleLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    item->descriptionLabel = Text(row.get(), "Description", "", 22, 330, 34, 3, kSoftInk, -50.f, 14.f);
+    // The bar: a track with its fill growing from the left edge.
+    SceneObject* barObject = PT::AddChild(row.get(), "Progress", -50.f, -34.f);
+    auto* track = PT::AddSprite(barObject, "progress_track", 330, 30, 2, kWhite);
+    SceneObject* fillObject = PT::AddChild(barObject, "Fill", -165.f, 0.f);
+    auto* fill = PT::AddSprite(fillObject, "progress_fill", 330, 30, 3, kWhite);
+    fill->setPivot(engine::UIPivot::Left);
+    auto* bar = barObject->AddComponent<engine::UIProgressBar>();
+    bar->backgroundWidget = track;
+    bar->foregroundWidget = fill;
+    item->progressBar = bar;
+    item->progressLabel = Text(row.get(), "ProgressText", "0/0", 22, 330, 30, 4, PT::kInk, -50.f, -66.f,
+                               engine::HorizontalAlign::Center);
+    item->rewardIcon = Picture(row.get(), "RewardIcon", "icon_coin_glow01", 56, 56, 3, -250.f, -36.f);
+    item->rewardQuantityLabel = Text(row.get(), "RewardQuantity", "x0", 22, 80, 30, 3, PT::kInk, -250.f,
+                                     -74.f, engine::HorizontalAlign::Center);
+    // The receive button: its sprite sits on a child, the touch area on the button object.
+    SceneObject* button = PT::AddChild(row.get(), "ReceiveButton", 206.f, 0.f);
+    button->setTag("Button");
+    button->AddComponent<engine::UIBoxCollider>()->size = {160.f, 80.f};
+    button->GetComponent<engine::UIBoxCollider>()->autoResize = false;
+    button->AddComponent<engine::UIDragScrollView>();
+    auto* ui = button->AddComponent<engine::UIButton>();
+    engine::UIEventDelegate::Add(
+        ui->onClick, engine::UIEventDelegate(engine::Callback<>(item, &UIAchievementItem::OnClick)));
+    item->receiveButton = Picture(button, "Sprite", "btn_geen_small_off", 160, 80, 3, 0.f, 0.f);
+    item->statusLabel =
+        Text(button, "Status", "", 26, 140, 50, 4, kWhite, 0.f, 6.f, engine::HorizontalAlign::Center);
+    item->statusLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    item->statusLabel->setEffect(engine::UILabel::Effect::Outline, Color::FromBytes(40, 70, 20), 2);
+    return row;
+}
+
+std::unique_ptr<SceneObject> AchievementScreen() {
+    auto root = SceneObject::Create("AchievementScreen");
+    Board(root.get(), "txt_achievements", "Achievements");
+    engine::UIGrid* grid = nullptr;
+    engine::UIScrollView* view = List(root.get(), 400.f, 900, 196.f, &grid);
+    auto* screen = root->AddComponent<AchievementController>();
+    screen->scrollView = view;
+    screen->grid = grid;
+    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kAchievementRowPath);
+    return root;
+}
+
+// Inbox.
+
+std::unique_ptr<SceneObject> InboxRow() {
+    std::unique_ptr<SceneObject> row(RowCard("UIInboxItem", 600, 150));
+    auto* item = row->AddComponent<UIInboxItem>();
+    SceneObject* well = PT::AddChild(row.get(), "IconWell", -226.f, 0.f);
+    PT::AddSprite(well, "circle", 120, 120, 2, Color::FromBytes(255, 246, 230));
+    item->icon = PT::AddSprite(PT::AddChild(well, "Icon"), "icon_gem01", 124, 124, 3, kWhite);
+    well->Find("Icon")->transform().setLocalScale({0.72f, 0.72f, 1.f});
+    item->quantityLabel = Text(row.get(), "Quantity", "x0", 32, 240, 44, 3, PT::kInk, -40.f, 40.f);
+    item->quantityLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    item->descriptionLabel = Text(row.get(), "Description", "", 24, 240, 34, 3, PT::kInk, -40.f, 0.f);
+    item->expiryLabel = Text(row.get(), "Expiry", "", 22, 240, 30, 3, kSoftInk, -40.f, -40.f);
+    RowButton(row.get(), "ReceiveButton", 196.f, 0.f, "Receive", "txt_receive",
+              engine::Callback<>(item, &UIInboxItem::OnClickReceive));
+    return row;
+}
+
+std::unique_ptr<SceneObject> InboxScreen() {
+    auto root = SceneObject::Create("InboxScreen");
+    Board(root.get(), "txt_inbox", "Inbox");
+    engine::UIGrid* grid = nullptr;
+    engine::UIScrollView* view = List(root.get(), 400.f, 780, 166.f, &grid);
+    auto* screen = root->AddComponent<InboxController>();
+    screen->scrollView = view;
+    screen->grid = grid;
+    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kInboxRowPath);
+    SceneObject* all = PT::AddButton(root.get(), "AcceptAllButton", 0.f, -500.f, "Receive all");
+    all->GetComponent<engine::UISprite>()->SetDimensions(300, 92);
+    PT::Localize(all, "Label", "txt_receive_all");
+    all->Find("Label")->GetComponent<engine::UILabel>()->SetDimensions(270, 60);
+    PT::WireClick(all, engine::Callback<>(screen, &InboxController::OnClickRewardAcceptAll));
+    return root;
+}
+
+// The questions.
+
+template <typename T>
+void RegisterQuestion(const char* key, const char* english) {
+    engine::Resources::RegisterPrefab(
+        std::string(PopupManager::PopupTemplatePath) + T::ClassName, [key, english] {
+            auto root = PT::YesNo<T>();
+            auto* text = root->Find("Board/Content")->template GetComponent<engine::UILabel>();
+            text->setText(english);
+            PT::Localize(text, key);
+            root->template GetComponent<T>()->m_closeOnBgClick = true;
+            return root;
+        });
+}
+
+}  // namespace
+
+void CollectionScreens::RegisterAll() {
+    RegisterQuestion<ConfirmEatDessertPopup>("txt_confirm_eat_dessert", "Eat this dessert now?");
+    RegisterQuestion<ConfirmRewardAcceptAllPopup>("txt_confirm_accept_all", "Receive every reward now?");
+    engine::Resources::RegisterPrefab(kStorageRowPath, StorageRow);
+    engine::Resources::RegisterPrefab(kAchievementRowPath, AchievementRow);
+    engine::Resources::RegisterPrefab(kInboxRowPath, InboxRow);
+    engine::Resources::RegisterPrefab(StorageScreenPath, StorageScreen);
+    engine::Resources::RegisterPrefab(AchievementScreenPath, AchievementScreen);
+    engine::Resources::RegisterPrefab(InboxScreenPath, InboxScreen);
+}
+
+}  // namespace hexfeast

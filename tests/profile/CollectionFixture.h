@@ -1,0 +1,147 @@
+#pragma once
+// The collection screens against the local server over loopback: a logged-in fresh player, the
+// screens built from their templates under the interface root, and helpers to read what they show.
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Resources.h"
+#include "engine/http/CurlHttpClient.h"
+#include "engine/storage/Config.h"
+#include "engine/storage/DataFolder.h"
+#include "engine/ui/Localization.h"
+#include "engine/ui/UIRoot.h"
+#include "frame/ui/ClassicPopup.h"
+#include "frame/ui/PopupManager.h"
+#include "frame/ui/PopupTemplates.h"
+#include "net/EnvelopeDecoder.h"
+#include "net/NetworkController.h"
+#include "profile/CollectionLinks.h"
+#include "profile/CollectionScreens.h"
+#include "profile/ProfileManager.h"
+#include "server/GameServer.h"
+#include "tests/TestFolder.h"
+#include "tests/net/TransportFixture.h"
+
+namespace hexfeast::testing {
+
+using namespace std::chrono_literals;
+
+class CollectionTest : public TransportTest {
+  protected:
+    void SetUp() override {
+        TransportTest::SetUp();
+        folder =
+            ProcessFolder("collection") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        std::filesystem::remove_all(folder);
+        engine::DataFolder::SetOverride(folder);
+        PopupTemplates::RegisterAll();
+        CollectionScreens::RegisterAll();
+        engine::Localization::Set("en", {{"OnRewardAcceptResponseSuccess", "Reward received!"},
+                                         {"OnRewardAcceptAllResponseSuccess", "All rewards received!"},
+                                         {"22001", "Unknown item."},
+                                         {"22004", "Gone or expired."}});
+        engine::Localization::setLanguage("en");
+        uiRoot = engine::SceneObject::New("UI Root");
+        uiRoot->AddComponent<engine::UIRoot>();
+        CollectionLinks::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
+        engine::SceneObject* managers = engine::SceneObject::New("StaticManagerLoader");
+        engine::DontDestroyOnLoad(managers);
+        managers->AddComponent<ProfileManager>();
+        session = managers->AddComponent<NetworkController>();
+    }
+    void TearDown() override {
+        CollectionLinks::SetLinkOpener({});
+        TransportTest::TearDown();
+        engine::DataFolder::SetOverride({});
+        std::filesystem::remove_all(folder);
+    }
+
+    // Registers and logs in a fresh player on the local server.
+    void Login() {
+        ASSERT_GT(game.Start(), 0) << game.LastError();
+        engine::Config::Instance().Set("server.baseUrl", game.BaseUrl());
+        session->Register();
+        ASSERT_TRUE(Pump([&] { return session->loginSuccessful; }));
+        Settle();
+        game.ClearRecords();
+    }
+    // Frames of 1/60 s until the condition holds, waiting on the loopback in between.
+    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (!done()) {
+            if (std::chrono::steady_clock::now() > deadline) return false;
+            Step();
+            engine::CurlHttpClient::Shared().Wait(2);
+        }
+        return true;
+    }
+    // Frames until nothing is in flight and every popup has finished opening or closing.
+    void Settle() {
+        Pump([] { return engine::CurlHttpClient::Shared().running() == 0; });
+        for (int i = 0; i < 40; ++i) {
+            Step();
+            engine::CurlHttpClient::Shared().Wait(1);
+        }
+    }
+    size_t Received(std::string_view path) const {
+        size_t n = 0;
+        for (const auto& r : game.Received()) n += r.path == path;
+        return n;
+    }
+
+    // A screen from its template under the interface root (shown at once).
+    template <typename T>
+    T* OpenScreen(const char* path) {
+        engine::SceneObject* screen =
+            engine::Instantiate(engine::Resources::Load<engine::Prefab>(path), uiRoot);
+        return screen ? screen->GetComponent<T>() : nullptr;
+    }
+    static void Reshow(engine::Component* screen) {
+        screen->gameObject()->SetActive(false);
+        screen->gameObject()->SetActive(true);
+    }
+
+    // The topmost popup of type T that is not closing, or null.
+    template <typename T>
+    static T* Open() {
+        T* p = PopupManager::Instance()->GetToppestPopup<T>();
+        return p && !p->isClosing() ? p : nullptr;
+    }
+    static std::string Content(ClassicPopup* popup) { return popup ? popup->m_content->text() : "(none)"; }
+    // Closes every popup (messages the test has read).
+    void CloseAll() {
+        PopupManager::Instance()->DestroyAllPopup();
+        Settle();
+    }
+
+    // A reply record made from its envelope, as the transport would post it.
+    template <typename T>
+    static std::shared_ptr<T> Reply(std::string_view action, nlohmann::json data, int64_t status = 0) {
+        nlohmann::json envelope = {{"status", status}, {"exception", status ? "failed" : ""}, {"data", data}};
+        std::shared_ptr<BaseResponse> reply =
+            EnvelopeDecoder::DecodeEnvelope(action, std::move(envelope)).reply;
+        return std::dynamic_pointer_cast<T>(reply);
+    }
+    static void Post(const std::string& name, std::shared_ptr<BaseResponse> reply) {
+        NotificationCenter::defaultCenter().PostNotification(
+            nullptr, name, engine::Table::Make({{"data", engine::Value::Of(std::move(reply))}}));
+    }
+    // The rows of a screen's grid (rows destroyed this frame go at its end).
+    template <typename Screen>
+    static std::vector<engine::SceneObject*> Rows(Screen* screen) {
+        return screen->grid->gameObject()->children();
+    }
+
+    std::filesystem::path folder;
+    server::GameServer game{LoopbackServerOptions()};
+    NetworkController* session = nullptr;
+    engine::SceneObject* uiRoot = nullptr;
+    std::vector<std::string> opened;
+};
+
+}  // namespace hexfeast::testing
