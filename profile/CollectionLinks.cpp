@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "net/NetworkController.h"
+#include "frame/UITopPanel.h"
 
 namespace hexfeast::CollectionLinks {
 namespace {
@@ -61,18 +61,8 @@ void SetLinkOpener(std::function<void(const std::string&)> f) {
     opener() = std::move(f);
 }
 
-// INTERIM: the top bar's updateValueByResourceEntity replaces this; until the menu's top bar
-// lands the credit goes straight into the cached profile, which the bar reads when it shows.
 void CreditTopBar(const std::vector<ResourceEntity>& gains) {
-    NetworkController* session = NetworkController::Instance();
-    if (!session || !session->playerProfileResponse || !session->playerProfileResponse->playerEntity) return;
-    PlayerEntity& player = *session->playerProfileResponse->playerEntity;
-    using Type = ResourceEntity::ResourceType;
-    for (const ResourceEntity& r : gains) {
-        if (r.resourceType == Type::Heart) player.heart += r.resourceQuantity;
-        if (r.resourceType == Type::Coin) player.gold += r.resourceQuantity;
-        if (r.resourceType == Type::Gem) player.gem += r.resourceQuantity;
-    }
+    if (UITopPanel* bar = UITopPanel::Instance()) bar->updateValueByResourceEntity(gains, nullptr);
 }
 
 void RecordAchievementRedeemed(const std::string& achievementId) {

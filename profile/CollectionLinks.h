@@ -19,7 +19,8 @@ void OpenTicketLink(const std::string& link);
 // is whatever is set here (nothing opens by default).
 void SetLinkOpener(std::function<void(const std::string&)> opener);
 
-// Adds the gains to the hearts, coins and gems of the cached profile and shows them.
+// The top bar adds the gains to the hearts, coins and gems of the cached profile and shows them;
+// outside the menu there is no bar, and the next profile reply brings the new totals.
 void CreditTopBar(const std::vector<ResourceEntity>& gains);
 
 // INTERIM: the analytics recorder replaces this hook; until it lands nothing is recorded.

@@ -15,6 +15,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIRoot.h"
+#include "frame/UITopPanel.h"
 #include "frame/ui/ClassicPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -53,6 +54,8 @@ class CollectionTest : public TransportTest {
         engine::DontDestroyOnLoad(managers);
         managers->AddComponent<ProfileManager>();
         session = managers->AddComponent<NetworkController>();
+        // The menu's top bar, which shows what the screens credit.
+        engine::SceneObject::New("TopBar", uiRoot)->AddComponent<UITopPanel>();
     }
     void TearDown() override {
         CollectionLinks::SetLinkOpener({});
