@@ -15,21 +15,10 @@
 #include "net/RetryRequestPopup.h"
 #include "profile/EventHolder.h"
 #include "profile/ProfileManager.h"
+#include "social/FacebookController.h"
 
 namespace hexfeast {
 namespace {
-
-std::function<void()>& socialLogin() {
-    static std::function<void()> start;
-    return start;
-}
-
-// INTERIM: the social-network manager's InitFB replaces this; until it exists the social network
-// counts as ready as soon as it is asked.
-void DefaultSocialLogin() {
-    NotificationCenter::defaultCenter().PostNotification(NetworkController::Instance(),
-                                                         NetworkController::NOTIFICATION_FACEBOOK_READY);
-}
 
 void ApplyButtonEffects() {
     if (ButtonEffectSetter* setter = ButtonEffectSetter::Instance()) setter->AddButtonEffectToAllPopup();
@@ -44,10 +33,6 @@ void CloseTopmost(PopupManager& popups) {
 
 NetworkController* NetworkController::Instance() {
     return engine::Manager<NetworkController>::FindSurviving();
-}
-
-void NetworkController::SetSocialLogin(std::function<void()> start) {
-    socialLogin() = std::move(start);
 }
 
 void NetworkController::Awake() {
@@ -264,10 +249,7 @@ void NetworkController::OnRetPlayerAchievement(const Notification& n) {
 void NetworkController::CheckLoginDatasetComplete() {
     if (!DatasetComplete() || loginSuccessful) return;
     loginSuccessful = true;
-    if (socialLogin())
-        socialLogin()();
-    else
-        DefaultSocialLogin();
+    FacebookController::StartSocialLogin();
 }
 
 void NetworkController::OnFacebookReady(const Notification&) {

@@ -57,10 +57,6 @@ class NetworkController : public engine::Component {
     // The living controller, else the first found in the loaded scenes; kept across scene loads.
     static NetworkController* Instance();
 
-    // What the completed data set starts: the social-network login, which answers with
-    // NOTIFICATION_FACEBOOK_READY. Empty restores the default.
-    static void SetSocialLogin(std::function<void()> start);
-
     std::string accessToken;
     bool profileLoaded = false;
     bool inventoryLoaded = false;

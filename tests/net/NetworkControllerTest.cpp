@@ -27,6 +27,8 @@
 #include "net/RetryRequestPopup.h"
 #include "profile/ProfileManager.h"
 #include "server/GameServer.h"
+#include "social/FacebookController.h"
+#include "social/FacebookManager.h"
 #include "tests/TestFolder.h"
 #include "tests/net/TransportFixture.h"
 
@@ -71,10 +73,12 @@ class SessionTest : public testing::TransportTest {
         for (std::string_view path : DatasetPaths) recorder->Listen(BaseRequest::NotificationNameOf(path));
         profile = managers->AddComponent<ProfileManager>();
         controller = managers->AddComponent<NetworkController>();
+        // The social login runs against the desktop's social network, logged out by default.
+        managers->AddComponent<FacebookManager>();
+        managers->AddComponent<FacebookController>();
     }
     void TearDown() override {
         TransportTest::TearDown();
-        NetworkController::SetSocialLogin({});
         engine::DataFolder::SetOverride({});
         fs::remove_all(folder);
     }
@@ -174,12 +178,9 @@ TEST_F(SessionTest, FreshPlayerRegistersLogsInAndFillsTheTenCaches) {
 
 TEST_F(SessionTest, SecondLoginClearsTheFlagsAndWaitsForAllTenAgain) {
     FreshLogin();
-    int socialLogins = 0;
-    NetworkController::SetSocialLogin([&] {
-        ++socialLogins;
-        NotificationCenter::defaultCenter().PostNotification(nullptr,
-                                                             NetworkController::NOTIFICATION_FACEBOOK_READY);
-    });
+    // Each social login initialises the social network once.
+    const auto socialLogins = [&] { return Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION); };
+    ASSERT_EQ(socialLogins(), 1u);
     game.ClearRecords();
     controller->Login("en");
     EXPECT_FALSE(controller->loginSuccessful);
@@ -199,13 +200,13 @@ TEST_F(SessionTest, SecondLoginClearsTheFlagsAndWaitsForAllTenAgain) {
     }
     for (std::string_view path : DatasetPaths)
         EXPECT_TRUE(before.count(NotificationCenter::ToLower(BaseRequest::NotificationNameOf(path)))) << path;
-    EXPECT_EQ(socialLogins, 1);
+    EXPECT_EQ(socialLogins(), 2u);
     for (std::string_view path : DatasetPaths) EXPECT_EQ(ReceivedCount(path), 1u) << path;
     EXPECT_EQ(ReceivedCount(CD::API_PlayerRegister), 0u);
     // A later reply of a data-set action does not start the social login again.
     controller->RetPlayerProfile();
     Settle();
-    EXPECT_EQ(socialLogins, 1);
+    EXPECT_EQ(socialLogins(), 2u);
     EXPECT_EQ(Count(NetworkController::NOTIFICATION_LOGIN_COMPLETE), 2u);
 }
 
@@ -345,9 +346,10 @@ TEST_F(SessionTest, StagedReloadAfterAGameRunsFiveStagesEvenWhenAReplyFails) {
     game.ClearRecords();
     game.ScriptFault(std::string(CD::API_RetPlayerInventory), ServerFault::Status(27005, "busy"));
     const size_t inventoryReplies = Count("retPlayerInventory_NOTIFICATION");
+    const size_t inits = Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION);
     controller->restartSceneReload(1);
     EXPECT_TRUE(controller->isReloadingAfterRestart);
-    ASSERT_TRUE(Pump([&] { return Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION) > 0; }));
+    ASSERT_TRUE(Pump([&] { return Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION) > inits; }));
     Settle();
     // The server records only what it answered itself, so the refused inventory is not listed.
     EXPECT_THAT(ReceivedPaths(),
@@ -357,7 +359,7 @@ TEST_F(SessionTest, StagedReloadAfterAGameRunsFiveStagesEvenWhenAReplyFails) {
     EXPECT_NE(controller->playerProfileResponse, oldProfile);
     EXPECT_EQ(controller->playerInventoryResponse, oldInventory) << "a failed stage keeps the old cache";
     EXPECT_EQ(Count(NetworkController::NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER), 1u);
-    EXPECT_EQ(Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION), 1u);
+    EXPECT_EQ(Count(NetworkController::FB_INIT_SUCCESS_NOTIFICATION), inits + 1);
     EXPECT_EQ(Count("retGachaPool_NOTIFICATION"), 2u) << "login and the stage-5 re-announcement";
     EXPECT_EQ(PopupManager::Instance()->GetToppestPopup(), nullptr) << "silent after login";
     EXPECT_TRUE(controller->DatasetComplete());

@@ -1,0 +1,64 @@
+#include "engine/services/Services.h"
+
+#include "engine/core/Engine.h"
+#include "engine/services/Device.h"
+#include "engine/services/ServiceQueue.h"
+#include "engine/services/ServiceScript.h"
+
+namespace engine {
+namespace {
+
+struct StandIns {
+    LocalSocialNetwork social;
+    LocalPushService push;
+    LocalEngineAnalytics analytics;
+    LocalTextAnalytics eventAnalytics;
+    LocalBrowser browser;
+
+    StandIns() {
+        Configure();
+        Engine::Get().AddResetListener([this] { Configure(); });
+    }
+    void Configure() {
+        social.Configure(ServiceScript::Section("social"), ServiceScript::Folder());
+        push.Configure(ServiceScript::Section("push"));
+        analytics.calls.Clear();
+        eventAnalytics.calls.Clear();
+        browser.calls.Clear();
+        const nlohmann::json& device = ServiceScript::Section("device");
+        if (auto it = device.find("language"); it != device.end() && it->is_string())
+            Device::SetLanguageOverride(it->get<std::string>().substr(0, 64));
+        if (auto it = device.find("appVersion"); it != device.end() && it->is_string())
+            Device::SetAppVersionOverride(it->get<std::string>().substr(0, 64));
+    }
+};
+
+StandIns& The() {
+    static StandIns* s = new StandIns();  // lives for the process: queued answers refer to it
+    return *s;
+}
+
+}  // namespace
+
+LocalSocialNetwork& Services::LocalSocial() {
+    return The().social;
+}
+LocalPushService& Services::LocalPush() {
+    return The().push;
+}
+LocalEngineAnalytics& Services::LocalAnalytics() {
+    return The().analytics;
+}
+LocalTextAnalytics& Services::LocalEventAnalytics() {
+    return The().eventAnalytics;
+}
+LocalBrowser& Services::LocalWebBrowser() {
+    return The().browser;
+}
+
+void Services::ResetStandIns() {
+    ServiceQueue::Clear();
+    The().Configure();
+}
+
+}  // namespace engine

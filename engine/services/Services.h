@@ -1,0 +1,32 @@
+#pragma once
+// The platform services the game reaches: each an interface, served on the desktop by its local
+// stand-in. The stand-ins are made at first use from the services script (ServiceScript) and are
+// set back to it, with their recorded calls cleared, on Engine::Reset and on ResetStandIns.
+#include "engine/services/Analytics.h"
+#include "engine/services/Browser.h"
+#include "engine/services/LocalSocialNetwork.h"
+#include "engine/services/PushService.h"
+
+namespace engine {
+
+class Services {
+  public:
+    static SocialNetwork& Social() { return LocalSocial(); }
+    static PushService& Push() { return LocalPush(); }
+    static EngineAnalytics& Analytics() { return LocalAnalytics(); }
+    static TextAnalytics& EventAnalytics() { return LocalEventAnalytics(); }
+    static Browser& WebBrowser() { return LocalWebBrowser(); }
+
+    // The stand-ins themselves, for tests to script and read.
+    static LocalSocialNetwork& LocalSocial();
+    static LocalPushService& LocalPush();
+    static LocalEngineAnalytics& LocalAnalytics();
+    static LocalTextAnalytics& LocalEventAnalytics();
+    static LocalBrowser& LocalWebBrowser();
+
+    // Every stand-in back to the script (read again from ServiceScript), nothing recorded, no
+    // answer waiting; the script's "device" section ("language", "appVersion") is applied too.
+    static void ResetStandIns();
+};
+
+}  // namespace engine
