@@ -146,7 +146,7 @@ void UIPopupList::Open() {
         label->setFont(font);
         label->setFontSize(fontSize);
         label->setText(DisplayText(items[i]));
-        label->setColor(items[i] == value_ ? Color::FromBytes(255, 210, 80) : textColor);
+        label->setColor(items[i] == value_ ? chosenColor : textColor);
         label->setDepth(2);
     }
 }

@@ -40,6 +40,7 @@ class UIPopupList : public Copyable<UIPopupList>, public UIEventReceiver {
     std::string backgroundSprite = "popup_background";
     Color backgroundColor = Color::White();
     Color textColor = Color::White();
+    Color chosenColor = Color::FromBytes(255, 210, 80);  // the row of the present value
 
     const std::string& value() const { return value_; }
     void setValue(const std::string& v);

@@ -6,6 +6,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIFont.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIPopupList.h"
 #include "engine/ui/UIRoot.h"
@@ -97,14 +98,22 @@ std::unique_ptr<SceneObject> Workbench() {
     tester->m_debugPopup = WithText("DebugPopup", "Content", "Debug popup: it closes itself after 3 s.");
     // The kind is chosen in a drop-down list that opens upward over the screen.
     SceneObject* kind = PT::AddChild(controls, "KindList", 0.f, -380.f);
-    PT::AddSprite(kind, "round", 440, 76, 3, PT::kNo);
+    PT::AddSprite(kind, "button_secondary", 440, 84, 3, Color::White());
     kind->AddComponent<engine::UIBoxCollider>();
     auto* list = kind->AddComponent<engine::UIPopupList>();
     list->items = {"ClassicPopup", "ConfirmPopup",      "YesNoPopup",
                    "LoadingPopup", "NotificationPopup", "DebugPopup"};
     list->position = engine::UIPopupList::Position::Above;
+    list->atlas = PT::Atlas();
+    list->backgroundSprite = "panel";
+    list->itemHeight = 60.f;
+    list->fontSize = 30;
     list->textColor = PT::kInk;
-    list->textLabel = PT::AddLabel(kind, "Label", "", 30, 420, 60, 4, Color::White());
+    list->chosenColor = Color::FromBytes(226, 104, 20);
+    list->textLabel = PT::AddLabel(kind, "Label", "", 30, 400, 60, 4, Color::White());
+    list->textLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    list->textLabel->setEffect(engine::UILabel::Effect::Outline, Color::FromBytes(15, 58, 125), 2);
+    list->textLabel->gameObject()->transform().setLocalPosition({0.f, 4.f, 0.f});
     list->setValue(list->items.front());
     list->onChange.push_back(engine::Callback<>(tester, &PopupManagerTesterWithVar::SetCurrentSelection));
     const std::pair<const char*, void (PopupManagerTesterWithVar::*)()> actions[] = {
@@ -116,8 +125,9 @@ std::unique_ptr<SceneObject> Workbench() {
     };
     for (int i = 0; i < 5; ++i) {
         SceneObject* button = PT::AddButton(controls, actions[i].first,
-                                            -240.f + 120.f * static_cast<float>(i), -580.f, actions[i].first);
-        button->GetComponent<engine::UISprite>()->SetDimensions(110, 76);
+                                            -276.f + 138.f * static_cast<float>(i), -570.f, actions[i].first);
+        button->GetComponent<engine::UISprite>()->SetDimensions(130, 84);
+        button->Find("Label")->GetComponent<engine::UILabel>()->SetDimensions(114, 60);
         PT::WireClick(button, engine::Callback<>(tester, actions[i].second));
     }
     return root;
@@ -135,12 +145,10 @@ std::unique_ptr<SceneObject> PanelDemo() {
     collider->AddComponent<engine::UIBoxCollider>();
     for (int i = 0; i < 3; ++i) {
         SceneObject* page = PT::AddChild(holder, "Page" + std::to_string(i));
-        PT::AddSprite(page, "round", 520, 600, 1, Color{0.98f, 0.95f, 0.86f, 1.f});
+        PT::AddSprite(page, "popup_frame", 520, 600, 1, Color::White());
         PT::AddLabel(page, "Text", "Page " + std::to_string(i + 1) + " of 3", 36, 440, 80, 2, PT::kInk);
         PT::AddButton(page, "Next", 0.f, -220.f, i < 2 ? "Next" : "Done")->AddComponent<Demo_Page>();
-        SceneObject* close = PT::AddButton(page, "Close", 200.f, 250.f, "X", PT::ButtonStyle::Secondary);
-        close->GetComponent<engine::UISprite>()->SetDimensions(76, 76);
-        close->AddComponent<Demo_Close>();
+        PT::AddCloseButton(page, "Close", 228.f, 268.f)->AddComponent<Demo_Close>();
         page->SetActive(i == 0);
     }
     holder->AddComponent<Demo_PanelCollider>();
@@ -156,16 +164,19 @@ std::unique_ptr<SceneObject> PopupDemoScenes::ScreenRoot(const std::string& titl
     uiRoot->manualHeight = 1280;
     SceneObject* screen = PT::AddChild(root.get(), "MenuScreen");
     screen->AddComponent<engine::UIPanel>();
-    PT::AddSprite(screen, "white", 720, 1280, 0, Color{0.55f, 0.80f, 0.74f, 1.f});
+    PT::AddSprite(screen, "white", 720, 1280, 0, Color::FromBytes(255, 214, 176));
     SceneObject* bar = PT::AddChild(screen, "TopBar", 0.f, 580.f);
-    PT::AddSprite(bar, "white", 720, 120, 1, Color{0.25f, 0.45f, 0.55f, 1.f});
-    PT::AddLabel(bar, "Title", title, 40, 660, 80, 2, Color::White());
+    PT::AddSprite(bar, "white", 720, 120, 1, Color::FromBytes(150, 84, 48));
+    engine::UILabel* heading = PT::AddLabel(bar, "Title", title, 44, 660, 80, 2, Color::White());
+    heading->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    heading->setEffect(engine::UILabel::Effect::Outline, Color::FromBytes(92, 44, 8), 2);
     const char* tiles[] = {"Play", "Desserts", "Album", "Shop"};
     for (int i = 0; i < 4; ++i) {
         SceneObject* tile =
             PT::AddChild(screen, tiles[i], i % 2 == 0 ? -160.f : 160.f, i < 2 ? 200.f : -120.f);
-        PT::AddSprite(tile, "round", 280, 260, 1, Color{0.98f, 0.88f, 0.60f, 1.f});
-        PT::AddLabel(tile, "Label", tiles[i], 34, 240, 60, 2, PT::kInk);
+        PT::AddSprite(tile, "panel", 280, 260, 1, Color::White());
+        PT::AddLabel(tile, "Label", tiles[i], 36, 240, 60, 2, PT::kInk)
+            ->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     }
     return root;
 }

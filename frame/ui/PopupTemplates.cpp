@@ -235,6 +235,15 @@ SceneObject* PopupTemplates::AddButton(SceneObject* board, const std::string& na
     return button;
 }
 
+SceneObject* PopupTemplates::AddCloseButton(SceneObject* parent, const std::string& name, float x, float y) {
+    SceneObject* button = AddChild(parent, name, x, y);
+    button->setTag(ButtonEffectSetter::ButtonTag);
+    AddSprite(button, "button_close", 84, 84, 5, kWhite);
+    button->AddComponent<engine::UIBoxCollider>();
+    button->AddComponent<engine::UIButton>()->pressedColor = Color{0.85f, 0.85f, 0.85f, 1.f};
+    return button;
+}
+
 SceneObject* PopupTemplates::AddTouchBlocker(SceneObject* root) {
     SceneObject* blocker = AddChild(root, "TouchBlocker");
     auto* widget = blocker->AddComponent<engine::UIWidget>();

@@ -51,6 +51,9 @@ class PopupTemplates {
     static engine::SceneObject* AddButton(engine::SceneObject* board, const std::string& name, float x,
                                           float y, const std::string& text,
                                           ButtonStyle style = ButtonStyle::Primary);
+    // The round red close button of the kit, without a caption; its clicks are wired by the caller.
+    static engine::SceneObject* AddCloseButton(engine::SceneObject* parent, const std::string& name, float x,
+                                               float y);
     // The full-screen widget "TouchBlocker" that swallows touches while shown.
     static engine::SceneObject* AddTouchBlocker(engine::SceneObject* root);
     // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
