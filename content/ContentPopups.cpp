@@ -87,8 +87,10 @@ std::unique_ptr<SceneObject> LanguageTemplate() {
     // The two looks, never shown: the marked button is orange, the others blue.
     SceneObject* looks = PT::AddChild(board, "Looks");
     looks->SetActive(false);
-    popup->selectedLook = PT::AddSprite(PT::AddChild(looks, "Selected"), "round", 1, 1, 0, PT::kYes);
-    popup->normalLook = PT::AddSprite(PT::AddChild(looks, "Normal"), "round", 1, 1, 0, PT::kNo);
+    popup->selectedLook =
+        PT::AddSprite(PT::AddChild(looks, "Selected"), "button_primary", 1, 1, 0, engine::Color::White());
+    popup->normalLook =
+        PT::AddSprite(PT::AddChild(looks, "Normal"), "button_secondary", 1, 1, 0, engine::Color::White());
 
     SceneObject* hint = PT::AddChild(board, "ListHint", 0.f, -40.f);
     FollowLanguage(PT::AddLabel(hint, "", "", 26, 540, 50, 2, PT::kInk)->gameObject(), "txt_language_choose");
@@ -100,8 +102,8 @@ std::unique_ptr<SceneObject> LanguageTemplate() {
     list->isLocalized = true;
     list->textColor = PT::kInk;
     list->atlas = PT::Atlas();
-    list->backgroundSprite = "round";
-    list->backgroundColor = engine::Color{0.99f, 0.93f, 0.80f, 1.f};
+    list->backgroundSprite = "panel";
+    list->chosenColor = engine::Color::FromBytes(226, 104, 20);
     list->fontSize = 30;
     list->itemHeight = 60.f;
     popup->languageList = list;

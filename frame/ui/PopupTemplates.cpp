@@ -117,14 +117,17 @@ std::unique_ptr<SceneObject> ToastTemplate() {
 
 // A test dialog of the popup tester: a card with its class name, faded in and out in 0.1 s.
 template <typename T>
-std::unique_ptr<SceneObject> TestDialogTemplate(Color color) {
+std::unique_ptr<SceneObject> TestDialogTemplate(const char* sprite, Color edge) {
     std::unique_ptr<SceneObject> root = SceneObject::Create(T::ClassName);
     AddPopup<T>(root.get());
     auto* panel = root->AddComponent<engine::UIPanel>();
     SceneObject* card = PopupTemplates::AddChild(root.get(), "Card");
-    PopupTemplates::AddSprite(card, "round", 420, 200, 1, color);
+    PopupTemplates::AddSprite(card, sprite, 420, 200, 1, kWhite);
     card->AddComponent<engine::UIBoxCollider>();
-    PopupTemplates::AddLabel(card, "Content", T::ClassName, 36, 380, 80, 2, kWhite);
+    engine::UILabel* label = PopupTemplates::AddLabel(card, "Content", T::ClassName, 40, 380, 80, 2, kWhite);
+    label->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    label->setEffect(engine::UILabel::Effect::Outline, edge, 2);
+    label->gameObject()->transform().setLocalPosition({0.f, 4.f, 0.f});  // on the face, above the edge
     auto* preset = root->AddComponent<TweenComponents>();
     preset->duration = 0.1f;
     preset->alphaTarget = engine::AlphaTargetRef(panel);
@@ -322,8 +325,11 @@ void PopupTemplates::RegisterAll() {
         return CardTemplate(std::move(root), 300, 90, 32, true);
     });
     Register(TouchBlockerPopup::ClassName, BlockerTemplate);
-    Register(TestDialog1::ClassName, [] { return TestDialogTemplate<TestDialog1>(PopupTemplates::kYes); });
-    Register(TestDialog2::ClassName, [] { return TestDialogTemplate<TestDialog2>(PopupTemplates::kNo); });
+    Register(TestDialog1::ClassName,
+             [] { return TestDialogTemplate<TestDialog1>("button_primary", Color::FromBytes(127, 55, 0)); });
+    Register(TestDialog2::ClassName, [] {
+        return TestDialogTemplate<TestDialog2>("button_secondary", Color::FromBytes(15, 58, 125));
+    });
     Register(DebugPopup::ClassName, [] {
         auto root = SceneObject::Create(DebugPopup::ClassName);
         AddPopup<DebugPopup>(root.get());

@@ -30,7 +30,8 @@ class LanguageSettingPopupTest : public LocalizationTest {
         return popup;
     }
     static bool Marked(const engine::Ref<engine::UISprite>& button, const LanguageSettingPopup* popup) {
-        return button->color() == popup->selectedLook->color();
+        return button->spriteName == popup->selectedLook->spriteName &&
+               button->color() == popup->selectedLook->color();
     }
     LocalizationSetter* setter = nullptr;
 };
