@@ -183,7 +183,9 @@ std::unique_ptr<SceneObject> AchievementRow() {
     item->progressBar = bar;
     item->progressLabel = Text(row.get(), "ProgressText", "0/0", 22, 330, 30, 4, PT::kInk, -50.f, -66.f,
                                engine::HorizontalAlign::Center);
-    item->rewardIcon = Picture(row.get(), "RewardIcon", "icon_coin_glow01", 56, 56, 3, -250.f, -36.f);
+    // Icons take their picture's size; the row shows them at 60 %.
+    item->rewardIcon = Picture(row.get(), "RewardIcon", "icon_star", 96, 96, 3, -250.f, -30.f);
+    item->rewardIcon->gameObject()->transform().setLocalScale({0.6f, 0.6f, 1.f});
     item->rewardQuantityLabel = Text(row.get(), "RewardQuantity", "x0", 22, 80, 30, 3, PT::kInk, -250.f,
                                      -74.f, engine::HorizontalAlign::Center);
     // The receive button: its sprite sits on a child, the touch area on the button object.
@@ -222,7 +224,7 @@ std::unique_ptr<SceneObject> InboxRow() {
     auto* item = row->AddComponent<UIInboxItem>();
     SceneObject* well = PT::AddChild(row.get(), "IconWell", -226.f, 0.f);
     PT::AddSprite(well, "circle", 120, 120, 2, Color::FromBytes(255, 246, 230));
-    item->icon = PT::AddSprite(PT::AddChild(well, "Icon"), "icon_gem01", 124, 124, 3, kWhite);
+    item->icon = PT::AddSprite(PT::AddChild(well, "Icon"), "icon_star", 124, 124, 3, kWhite);
     well->Find("Icon")->transform().setLocalScale({0.72f, 0.72f, 1.f});
     item->quantityLabel = Text(row.get(), "Quantity", "x0", 32, 240, 44, 3, PT::kInk, -40.f, 40.f);
     item->quantityLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
