@@ -184,8 +184,9 @@ std::unique_ptr<SceneObject> AchievementRow() {
     item->progressLabel = Text(row.get(), "ProgressText", "0/0", 22, 330, 30, 4, PT::kInk, -50.f, -66.f,
                                engine::HorizontalAlign::Center);
     // Icons take their picture's size; the row shows them at 60 %.
-    item->rewardIcon = Picture(row.get(), "RewardIcon", "icon_star", 96, 96, 3, -250.f, -30.f);
-    item->rewardIcon->gameObject()->transform().setLocalScale({0.6f, 0.6f, 1.f});
+    SceneObject* holder = PT::AddChild(row.get(), "RewardIconHolder", -250.f, -30.f);
+    holder->transform().setLocalScale({0.6f, 0.6f, 1.f});
+    item->rewardIcon = Picture(holder, "RewardIcon", "icon_star", 96, 96, 3, 0.f, 0.f);
     item->rewardQuantityLabel = Text(row.get(), "RewardQuantity", "x0", 22, 80, 30, 3, PT::kInk, -250.f,
                                      -74.f, engine::HorizontalAlign::Center);
     // The receive button: its sprite sits on a child, the touch area on the button object.
