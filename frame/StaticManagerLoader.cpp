@@ -7,6 +7,9 @@
 #include "game/JewelGameLoader.h"
 #include "net/NetworkController.h"
 #include "profile/ProfileManager.h"
+#include "shop/AnalyticsRecorder.h"
+#include "social/FacebookController.h"
+#include "social/FacebookManager.h"
 
 namespace hexfeast {
 namespace {
@@ -28,8 +31,11 @@ void StaticManagerLoader::Awake() {
     added |= AddWhenMissing<SoundController>(holder);
     added |= AddWhenMissing<NetworkController>(holder);
     added |= AddWhenMissing<JewelGameLoader>(holder);
-    // INTERIM: the social-network manager and the social session controller join here.
+    added |= AddWhenMissing<FacebookManager>(holder);
+    added |= AddWhenMissing<FacebookController>(holder);
     added |= AddWhenMissing<LocalizationSetter>(holder);
+    // Made on first use as well, but here from the start, so the first login is recorded.
+    added |= AddWhenMissing<AnalyticsRecorder>(holder);
     if (added) engine::DontDestroyOnLoad(holder);
 }
 

@@ -102,11 +102,13 @@ void LocalEngineAnalytics::SetUserId(const std::string& id) {
     userId_ = JsonLinesFile::Cut(id);
 }
 
-void LocalTextAnalytics::StartSession(const std::string& apiKey, bool sendErrors) {
-    // The key is a setting of the build; the record says only whether one was given.
-    calls.Add("StartSession", {apiKey.empty() ? "" : "key", sendErrors ? "true" : "false"});
+void LocalTextAnalytics::StartSession(const std::string& androidKey, const std::string& iosKey,
+                                      bool sendErrors) {
+    // The keys are settings of the build; the record says only whether they were given.
+    calls.Add("StartSession",
+              {androidKey.empty() ? "" : "key", iosKey.empty() ? "" : "key", sendErrors ? "true" : "false"});
     Line line = Start("session", "start", userId_);
-    line["keyed"] = !apiKey.empty();
+    line["keyed"] = !androidKey.empty() && !iosKey.empty();
     line["sendErrors"] = sendErrors;
     file.Append(Dump(line));
 }

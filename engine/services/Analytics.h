@@ -33,7 +33,8 @@ class TextAnalytics {
     using Params = std::vector<std::pair<std::string, std::string>>;
 
     virtual ~TextAnalytics() = default;
-    virtual void StartSession(const std::string& apiKey, bool sendErrors) = 0;
+    // One key per phone platform; the service uses the one of the platform it runs on.
+    virtual void StartSession(const std::string& androidKey, const std::string& iosKey, bool sendErrors) = 0;
     virtual void LogEvent(const std::string& name, const Params& params, bool timed) = 0;
     virtual void EndTimedEvent(const std::string& name) = 0;
     virtual void SetUserId(const std::string& id) = 0;
@@ -72,7 +73,7 @@ class LocalEngineAnalytics : public EngineAnalytics {
 
 class LocalTextAnalytics : public TextAnalytics {
   public:
-    void StartSession(const std::string& apiKey, bool sendErrors) override;
+    void StartSession(const std::string& androidKey, const std::string& iosKey, bool sendErrors) override;
     void LogEvent(const std::string& name, const Params& params, bool timed) override;
     void EndTimedEvent(const std::string& name) override;
     void SetUserId(const std::string& id) override;

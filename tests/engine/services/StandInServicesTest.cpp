@@ -161,7 +161,7 @@ TEST_F(StandInTest, AnalyticsAppendJsonLinesInTheDataFolder) {
                                             {"big", int64_t{5'000'000'000}},
                                             {"weeklyHighScore", true}});
     engineService.Transaction("gem_1", "0.99", "USD", "secret-receipt", "sig");
-    second.StartSession("ABCDEFGHIJKLMNOPQRST", true);
+    second.StartSession("ABCDEFGHIJKLMNOPQRST", "ZYXWVUTSRQPONMLKJIHG", true);
     second.LogEvent("GameStart", {{"jewelGamePlayedInOneSession", "1"}}, false);
     second.LogEvent("GameStartTimer", {}, true);
     second.EndTimedEvent("GameStartTimer");
