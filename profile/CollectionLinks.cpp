@@ -2,15 +2,11 @@
 
 #include <cstdio>
 
+#include "engine/services/Services.h"
 #include "frame/UITopPanel.h"
 
 namespace hexfeast::CollectionLinks {
 namespace {
-
-std::function<void(const std::string&)>& opener() {
-    static std::function<void(const std::string&)> f;
-    return f;
-}
 
 std::function<void(const std::string&)>& recorder() {
     static std::function<void(const std::string&)> f;
@@ -53,12 +49,7 @@ std::string EscapeLink(const std::string& link) {
 }
 
 void OpenTicketLink(const std::string& link) {
-    if (link.empty() || !opener()) return;
-    opener()(EscapeLink(link));
-}
-
-void SetLinkOpener(std::function<void(const std::string&)> f) {
-    opener() = std::move(f);
+    if (!link.empty()) engine::Services::WebBrowser().OpenURL(EscapeLink(link));
 }
 
 void CreditTopBar(const std::vector<ResourceEntity>& gains) {

@@ -13,11 +13,8 @@ namespace hexfeast::CollectionLinks {
 // quote becomes "%22"); characters with a meaning in addresses stay.
 std::string EscapeLink(const std::string& link);
 
-// Opens a ticket's link once, escaped.
+// Opens a ticket's link in the phone's browser, once and escaped.
 void OpenTicketLink(const std::string& link);
-// INTERIM: the browser service of the platform layer replaces this; until it lands the opener
-// is whatever is set here (nothing opens by default).
-void SetLinkOpener(std::function<void(const std::string&)> opener);
 
 // The top bar adds the gains to the hearts, coins and gems of the cached profile and shows them;
 // outside the menu there is no bar, and the next profile reply brings the new totals.

@@ -11,6 +11,7 @@
 
 #include "engine/core/Resources.h"
 #include "engine/http/CurlHttpClient.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/Localization.h"
@@ -49,7 +50,6 @@ class CollectionTest : public TransportTest {
         engine::Localization::setLanguage("en");
         uiRoot = engine::SceneObject::New("UI Root");
         uiRoot->AddComponent<engine::UIRoot>();
-        CollectionLinks::SetLinkOpener([this](const std::string& link) { opened.push_back(link); });
         engine::SceneObject* managers = engine::SceneObject::New("StaticManagerLoader");
         engine::DontDestroyOnLoad(managers);
         managers->AddComponent<ProfileManager>();
@@ -58,7 +58,6 @@ class CollectionTest : public TransportTest {
         engine::SceneObject::New("TopBar", uiRoot)->AddComponent<UITopPanel>();
     }
     void TearDown() override {
-        CollectionLinks::SetLinkOpener({});
         TransportTest::TearDown();
         engine::DataFolder::SetOverride({});
         std::filesystem::remove_all(folder);
@@ -144,7 +143,13 @@ class CollectionTest : public TransportTest {
     server::GameServer game{LoopbackServerOptions()};
     NetworkController* session = nullptr;
     engine::SceneObject* uiRoot = nullptr;
-    std::vector<std::string> opened;
+    // The addresses the browser was asked to open.
+    static std::vector<std::string> Opened() {
+        std::vector<std::string> out;
+        for (const auto& call : engine::Services::LocalWebBrowser().calls.all())
+            out.push_back(call.args.at(0));
+        return out;
+    }
 };
 
 }  // namespace hexfeast::testing

@@ -181,7 +181,7 @@ TEST_F(InboxTest, TicketsOpenTheirLinkOnceEscapedAndAreNeverSent) {
     UIInboxItem* ticket = Item(Rows(inbox)[0]);
     EXPECT_EQ(ticket->icon->spriteName, "inboxIcon03_ticket");
     ticket->OnClickReceive();
-    EXPECT_THAT(opened, ::testing::ElementsAre("http://127.0.0.1/event/%22x%22%20y"));
+    EXPECT_THAT(Opened(), ::testing::ElementsAre("http://127.0.0.1/event/%22x%22%20y"));
     EXPECT_FALSE(ticket->waiting());
     EXPECT_EQ(badge->count(), 1);
     // Only tickets: receiving all asks nothing.

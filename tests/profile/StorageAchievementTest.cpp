@@ -160,7 +160,7 @@ TEST_F(AchievementTest, TicketsOnlyOpenTheirLinkAndAFailedAcceptLeavesTheRowToRe
     AchievementController* screen = OpenAchievements();
     Settle();
     Item(screen, 0)->OnClick();
-    EXPECT_THAT(opened, ::testing::ElementsAre("http://x/%22t%22"));
+    EXPECT_THAT(Opened(), ::testing::ElementsAre("http://x/%22t%22"));
     EXPECT_EQ(Item(screen, 0)->receiveButton->spriteName, "btn_geen_small_off");
     EXPECT_FALSE(Item(screen, 0)->waiting());
     // The server knows no such achievement: its error shows and the button is live again.
