@@ -10,6 +10,7 @@
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/TutorGameDialogPopup.h"
 #include "frame/ui/TutorialGamePopup.h"
+#include "game/LoadingScene.h"
 #include "game/Prototype2Scene.h"
 #include "profile/CoinBonusPopup.h"
 #include "profile/LevelUpPopup.h"
@@ -22,6 +23,7 @@ void SceneRegistry::RegisterAll() {
     scenes.RegisterScene("Boot",
                          [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
     Prototype2Scene::Register();
+    LoadingScene::Register();
     DemoScene::Register();
     PopupDemoScenes::Register();
     BusDemoScenes::Register();

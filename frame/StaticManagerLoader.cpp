@@ -7,6 +7,7 @@
 #include "game/JewelGameLoader.h"
 #include "net/NetworkController.h"
 #include "profile/ProfileManager.h"
+#include "shop/AdsController.h"
 #include "shop/AnalyticsRecorder.h"
 #include "social/FacebookController.h"
 #include "social/FacebookManager.h"
@@ -31,6 +32,7 @@ void StaticManagerLoader::Awake() {
     added |= AddWhenMissing<SoundController>(holder);
     added |= AddWhenMissing<NetworkController>(holder);
     added |= AddWhenMissing<JewelGameLoader>(holder);
+    added |= AddWhenMissing<AdsController>(holder);
     added |= AddWhenMissing<FacebookManager>(holder);
     added |= AddWhenMissing<FacebookController>(holder);
     added |= AddWhenMissing<LocalizationSetter>(holder);

@@ -5,10 +5,11 @@
 namespace hexfeast::server {
 
 namespace {
-// Bonus sources, as the result screen picks them: 0 an event, 1 the player's level, 3 a video.
+// Bonus sources, as the result screen picks them: 0 an event, 2 a video raise, 3 the coin bonus
+// of the player's level (the one coin bonus the result screen and its coin popup show).
 constexpr std::int64_t BonusFromEvent = 0;
-constexpr std::int64_t BonusFromLevel = 1;
-constexpr std::int64_t BonusFromVideo = 3;
+constexpr std::int64_t BonusFromVideo = 2;
+constexpr std::int64_t BonusCoin = 3;
 constexpr std::int64_t MaxLevel = 99;
 constexpr std::int64_t EventRewardScore = 10000;
 
@@ -160,7 +161,7 @@ GameService::RoundTotals GameService::RoundBonuses(const Player& p, std::int64_t
     }
     if (const std::int64_t amp = LevelCoinAmplitude(p.level); amp > 0) {
         const std::int64_t add = Percent(gold, amp);
-        t.goldBonus.push_back(Bonus("level_bonus", BonusFromLevel, Wire(EffectType::BONUS_GOLD), amp, add));
+        t.goldBonus.push_back(Bonus("level_bonus", BonusCoin, Wire(EffectType::BONUS_GOLD), amp, add));
         t.goldAmplitude = Sum(t.goldAmplitude, amp);
         t.gold = Sum(t.gold, add);
     }
