@@ -4,14 +4,10 @@
 
 #include "engine/services/Services.h"
 #include "frame/UITopPanel.h"
+#include "shop/AnalyticsRecorder.h"
 
 namespace hexfeast::CollectionLinks {
 namespace {
-
-std::function<void(const std::string&)>& recorder() {
-    static std::function<void(const std::string&)> f;
-    return f;
-}
 
 bool KeptInLink(unsigned char c) {
     if (c <= 0x20 || c >= 0x7f) return false;
@@ -57,11 +53,8 @@ void CreditTopBar(const std::vector<ResourceEntity>& gains) {
 }
 
 void RecordAchievementRedeemed(const std::string& achievementId) {
-    if (recorder()) recorder()(achievementId);
-}
-
-void SetAchievementRecorder(std::function<void(const std::string&)> f) {
-    recorder() = std::move(f);
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
+        recorder->redeemAchievement(achievementId);
 }
 
 }  // namespace hexfeast::CollectionLinks

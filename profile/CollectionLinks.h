@@ -1,7 +1,6 @@
 #pragma once
 // The collection's ways out of the game and into the rest of the menu: ticket links opened in the
 // browser, credited resources shown on the top bar, and the redeemed-achievement record.
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,7 @@ void OpenTicketLink(const std::string& link);
 // outside the menu there is no bar, and the next profile reply brings the new totals.
 void CreditTopBar(const std::vector<ResourceEntity>& gains);
 
-// INTERIM: the analytics recorder replaces this hook; until it lands nothing is recorded.
+// The analytics record of an achievement reward asked for.
 void RecordAchievementRedeemed(const std::string& achievementId);
-void SetAchievementRecorder(std::function<void(const std::string&)> recorder);
 
 }  // namespace hexfeast::CollectionLinks

@@ -198,6 +198,9 @@ TEST_F(AchievementTest, AFirstGameIsReceivedAndTheBubbleCountsDown) {
     EXPECT_EQ(screen->NumRewardNotAccepted, 0);
     EXPECT_FALSE(bubble->countLabel->enabled());
     EXPECT_EQ(session->playerProfileResponse->playerEntity->gold, gold + 500);
+    const engine::ServiceCall* redeemed = engine::Services::LocalAnalytics().calls.Last("CustomEvent");
+    ASSERT_NE(redeemed, nullptr);
+    EXPECT_EQ(redeemed->args.at(0), "redeemAchievement");
 }
 
 }  // namespace
