@@ -92,6 +92,9 @@ class JewelController : public engine::Component {
     // game loader keeps. Without a provider, or when it gives none, every default stays.
     using SetupProvider = std::function<std::shared_ptr<JewelGameSetup>()>;
     static void SetSetupProvider(SetupProvider provider);
+    // A template of the game scene through the scene's resource manager, uncached; null (logged)
+    // when there is no manager or no such template.
+    static engine::PrefabPtr LoadTemplate(const char* path);
 
     // Parent of all jewel objects; set in the scene.
     engine::Ref<engine::SceneObject> m_boardRoot;
@@ -178,7 +181,6 @@ class JewelController : public engine::Component {
     void OnJewelRequestRandomFromAll(const Notification& n);
     void OnJewelRequestRandomFromNear(const Notification& n);
     JewelObject* NeighbourAt(const JewelObject* jewel, int direction) const;
-    engine::PrefabPtr LoadTemplate(const char* path) const;
     void CreateInterfaceParts(JewelObject* jewel, engine::SceneObject* panel, engine::Vec3 worldPos);
 
     // Chains.

@@ -51,7 +51,7 @@ void JewelController::PickColorSet() {
     for (JewelType t : m_colorSets[static_cast<size_t>(row)]) m_roundColors.push_back(t);
 }
 
-engine::PrefabPtr JewelController::LoadTemplate(const char* path) const {
+engine::PrefabPtr JewelController::LoadTemplate(const char* path) {
     ResourceManager* rm = ResourceManager::Instance();
     if (!rm) {
         engine::Log::Error("JewelController: no ResourceManager in the scene for '", path, "'");

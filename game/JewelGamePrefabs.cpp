@@ -18,26 +18,8 @@
 namespace hexfeast {
 
 namespace {
-constexpr const char* kSkeletonRoot = "JewelGame/Skeletons/";
-
-// Skeleton data drawn as one picture (an SVG under "Art/") of the given world size, with the named
-// animations.
-void RegisterSkeleton(const std::string& name, const std::string& art, float w, float h,
-                      std::initializer_list<std::pair<const char*, float>> animations) {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = name;
-    data->image = "Art/" + art + ".svg";
-    data->size = {w, h};
-    data->skins = {"default"};
-    data->slots = {"main"};
-    for (const auto& [anim, duration] : animations) {
-        engine::SkeletonAnimationData a;
-        a.name = anim;
-        a.duration = duration;
-        data->animations.push_back(a);
-    }
-    engine::Resources::RegisterAsset(kSkeletonRoot + name, std::make_shared<engine::SkeletonDataAsset>(data));
-}
+constexpr const char* kSkeletonRoot = JewelGamePrefabs::kSkeletonRoot;
+constexpr auto RegisterSkeleton = &JewelGamePrefabs::RegisterSkeleton;
 
 engine::SkeletonAnimation* AddPicture(engine::SceneObject* parent, const std::string& objectName,
                                       const std::string& skeleton, int order, const char* animation = "idle",
@@ -126,6 +108,24 @@ std::unique_ptr<engine::SceneObject> BuildLabel(const char* name, int fontSize, 
     return root;
 }
 }  // namespace
+
+void JewelGamePrefabs::RegisterSkeleton(const std::string& name, const std::string& art, float w, float h,
+                                        std::initializer_list<Animation> animations) {
+    auto data = std::make_shared<engine::SkeletonData>();
+    data->name = name;
+    data->image = "Art/" + art + ".svg";
+    data->size = {w, h};
+    data->skins = {"default"};
+    data->slots = {"main"};
+    for (const Animation& spec : animations) {
+        engine::SkeletonAnimationData a;
+        a.name = spec.name;
+        a.duration = spec.duration;
+        if (spec.art) a.image = std::string("Art/") + spec.art + ".svg";
+        data->animations.push_back(a);
+    }
+    engine::Resources::RegisterAsset(kSkeletonRoot + name, std::make_shared<engine::SkeletonDataAsset>(data));
+}
 
 const char* JewelGamePrefabs::SkinName(int jewelType) {
     static const char* kNames[kJewelTypeCount] = {"jewel_0", "jewel_1", "jewel_2", "jewel_3", "jewel_4",

@@ -10,10 +10,13 @@
 #include "game/BoardBackdrop.h"
 #include "game/BoardCamera.h"
 #include "game/DragManager.h"
+#include "game/FingerPath.h"
 #include "game/HexGridLayout.h"
+#include "game/InGameMascotController.h"
 #include "game/JewelController.h"
 #include "game/JewelGamePopups.h"
 #include "game/JewelGamePrefabs.h"
+#include "game/RoundEffectPrefabs.h"
 #include "game/RoundHud.h"
 #include "game/RoundStarter.h"
 
@@ -22,12 +25,14 @@ namespace hexfeast {
 void Prototype2Scene::Register() {
     JewelGamePrefabs::Register();
     JewelGamePopups::Register();
+    RoundEffectPrefabs::Register();
     engine::Engine::Get().scenes().RegisterScene(kName, Build);
 }
 
 void Prototype2Scene::Build(engine::Scene& scene) {
     JewelGamePrefabs::Register();
     JewelGamePopups::Register();
+    RoundEffectPrefabs::Register();
     const float cell = JewelGamePrefabs::kCellSize;
 
     // First, so the round engine finds it when it takes its templates on creation.
@@ -62,17 +67,36 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     drag->m_boardCamera = camera;
     // INTERIM: announces the round of a game scene started on its own; goes with the game loader.
     game->AddComponent<RoundStarter>()->m_jewelController = controller;
+    // The tutorial's finger paths, over the cells of its prepared chains.
+    engine::SceneObject* fingerObject = game->AddChild(engine::SceneObject::Create("FingerPath"));
+    auto* finger = fingerObject->AddComponent<FingerPath>();
+    auto points = [&](std::initializer_list<std::pair<int, int>> cells) {
+        std::vector<engine::Ref<engine::SceneObject>> out;
+        for (auto [x, y] : cells) {
+            engine::SceneObject* p = fingerObject->AddChild(engine::SceneObject::Create("Point"));
+            p->transform().setLocalPosition(grid->grid.CellToWorld(x, y));
+            out.emplace_back(p);
+        }
+        return out;
+    };
+    finger->m_step1Points = points({{1, 2}, {3, 3}});
+    finger->m_step2Points = points({{3, 2}, {3, 0}});
+    finger->m_step3Points = points({{0, 2}, {3, 3}, {3, 0}});
     auto* backdrop = game->AddComponent<BoardBackdrop>();
     backdrop->m_grid = grid;
     backdrop->m_camera = camera;
 
     std::unique_ptr<engine::SceneObject> scenery = RoundHud::Build(uiRoot.get(), controller);
+    // The two mascots stand on the floor at either side below the board.
+    auto mascots = engine::SceneObject::Create("InGameMascots");
+    mascots->AddComponent<InGameMascotController>()->m_mascotPosX = {-250.f, 232.f};
 
     scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));
     scene.AddRoot(std::move(uiRoot));
     scene.AddRoot(std::move(game));
     scene.AddRoot(std::move(scenery));
+    scene.AddRoot(std::move(mascots));
 }
 
 }  // namespace hexfeast

@@ -17,6 +17,7 @@
 #include "game/GOSpriteAnimate.h"
 #include "game/InGameUIController.h"
 #include "game/JewelController.h"
+#include "game/JewelGamePrefabs.h"
 #include "game/ReadySpriteAnimate.h"
 #include "game/TubeController.h"
 
@@ -28,7 +29,7 @@ using PT = PopupTemplates;
 using engine::Color;
 using engine::SceneObject;
 
-constexpr const char* kSkeletonRoot = "JewelGame/Skeletons/";
+constexpr const char* kSkeletonRoot = JewelGamePrefabs::kSkeletonRoot;
 const Color kCream = Color::FromBytes(255, 244, 226);
 const Color kFeverPink = Color::FromBytes(255, 120, 150);
 const Color kTitleInk = Color::FromBytes(92, 44, 8);
@@ -52,24 +53,6 @@ SceneObject* Sign(SceneObject* parent, const char* name, const char* text, const
     return sign;
 }
 
-void RegisterPicture(const std::string& name, const std::string& art, float w, float h,
-                     std::initializer_list<std::pair<const char*, const char*>> animations) {
-    auto data = std::make_shared<engine::SkeletonData>();
-    data->name = name;
-    data->image = "Art/" + art + ".svg";
-    data->size = {w, h};
-    data->skins = {"default"};
-    data->slots = {"main"};
-    for (const auto& [anim, image] : animations) {
-        engine::SkeletonAnimationData a;
-        a.name = anim;
-        a.duration = 1.f;
-        if (image) a.image = std::string("Art/") + image + ".svg";
-        data->animations.push_back(a);
-    }
-    engine::Resources::RegisterAsset(kSkeletonRoot + name, std::make_shared<engine::SkeletonDataAsset>(data));
-}
-
 engine::SkeletonAnimation* Skeleton(SceneObject* parent, const char* name, const char* data, float x, float y,
                                     int order) {
     SceneObject* o = parent->AddChild(SceneObject::Create(name));
@@ -83,23 +66,22 @@ engine::SkeletonAnimation* Skeleton(SceneObject* parent, const char* name, const
 }  // namespace
 
 void RoundHud::RegisterSkeletons() {
-    // Pictures drawn under the board (order below the jewels) and over the scene.
-    RegisterPicture("round_platform", "Board/platform_normal", 660.f, 660.f,
-                    {{"platform_normal", "Board/platform_normal"},
-                     {"platform_fever", "Board/platform_fever"},
-                     {"baseLit_ch1_on", nullptr},
-                     {"baseLit_ch2_on", nullptr},
-                     {"baseLit_ch3_on", nullptr},
-                     {"baseLit_ch1_off", nullptr},
-                     {"baseLit_ch2_off", nullptr},
-                     {"baseLit_ch3_off", nullptr}});
-    RegisterPicture(
-        "round_fever_lights", "Board/fever_lights", 720.f, 720.f,
-        {{"lit_on", nullptr}, {"lit_color", nullptr}, {"lit_trans", nullptr}, {"lit_off", nullptr}});
-    RegisterPicture(
-        "round_top_lights", "Board/top_lights", 700.f, 70.f,
-        {{"lit_on", nullptr}, {"top_menu_glitterStars", nullptr}, {"top_menu_smallLit", nullptr}});
-    RegisterPicture("round_fever_burst", "Board/burst_bomb", 720.f, 720.f, {{"ani", nullptr}});
+    using P = JewelGamePrefabs;
+    // The platform under the board (drawn below the jewels) and the lights over the scene.
+    P::RegisterSkeleton("round_platform", "Board/platform_normal", 660.f, 660.f,
+                        {{"platform_normal", 1.f, "Board/platform_normal"},
+                         {"platform_fever", 1.f, "Board/platform_fever"},
+                         {"baseLit_ch1_on", 1.f},
+                         {"baseLit_ch2_on", 1.f},
+                         {"baseLit_ch3_on", 1.f},
+                         {"baseLit_ch1_off", 1.f},
+                         {"baseLit_ch2_off", 1.f},
+                         {"baseLit_ch3_off", 1.f}});
+    P::RegisterSkeleton("round_fever_lights", "Board/fever_lights", 720.f, 720.f,
+                        {{"lit_on", 1.f}, {"lit_color", 1.f}, {"lit_trans", 1.f}, {"lit_off", 1.f}});
+    P::RegisterSkeleton("round_top_lights", "Board/top_lights", 700.f, 70.f,
+                        {{"lit_on", 1.f}, {"top_menu_glitterStars", 1.f}, {"top_menu_smallLit", 1.f}});
+    P::RegisterSkeleton("round_fever_burst", "Board/burst_bomb", 720.f, 720.f, {{"ani", 1.f}});
 }
 
 std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelController* controller) {
@@ -111,6 +93,8 @@ std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelControlle
 
     // --- Top bar: timer ring, score and coins, pause button -------------------------------------
     SceneObject* top = PT::AddChild(hud, "TopBar", 0.f, 548.f);
+    // A plain fill behind the sliced bar, so nothing shows through where its slices meet.
+    PT::AddSprite(PT::AddChild(top, "Backing"), "white", 660, 130, 0, kCream);
     SceneObject* barNormal = PT::AddChild(top, "BarNormal");
     PT::AddSprite(barNormal, "panel", 700, 170, 1, kCream);
     SceneObject* barFever = PT::AddChild(top, "BarFever");
@@ -136,7 +120,7 @@ std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelControlle
     engine::UILabel* scoreCaption =
         Title(top, "ScoreCaption", "SCORE", 24, 10.f, 48.f, 300, kTitleInk, kCream);
     PT::Localize(scoreCaption, "txt_score");
-    ui->m_scoreLabel = Title(top, "Score", "0", 58, 10.f, 4.f, 340);
+    ui->m_scoreLabel = Title(top, "Score", "0", 58, 10.f, 4.f, 340, Color::FromBytes(255, 150, 40));
     SceneObject* coinRow = PT::AddChild(top, "Coins", 10.f, -50.f);
     PT::AddSprite(PT::AddChild(coinRow, "Icon", -70.f, 0.f), "icon_coin", 48, 48, 5, Color::White());
     ui->m_coinLabel = Title(coinRow, "Count", "0", 34, 30.f, 0.f, 200, Color::FromBytes(255, 214, 64));

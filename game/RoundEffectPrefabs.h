@@ -1,0 +1,18 @@
+#pragma once
+// The effect templates of the game scene under "Prefabs/JewelGame/": the tutorial's finger, the
+// four mascot figures that stand beside the board and the mascot help's magic particle.
+namespace hexfeast {
+
+class RoundEffectPrefabs {
+  public:
+    // Drawn over the jewels.
+    static constexpr int kFingerOrder = 40;
+    static constexpr int kMascotOrder = 8;
+    // Local height of a figure: on the floor below the board.
+    static constexpr float kMascotY = -515.f;
+
+    // Repeated calls register the same templates again.
+    static void Register();
+};
+
+}  // namespace hexfeast
