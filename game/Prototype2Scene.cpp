@@ -13,6 +13,9 @@
 #include "game/FingerPath.h"
 #include "game/HexGridLayout.h"
 #include "game/InGameMascotController.h"
+#include "game/InGameParticleController.h"
+#include "game/TouchParticleController.h"
+#include "engine/ui/ParticleSystem.h"
 #include "game/JewelController.h"
 #include "game/JewelGamePopups.h"
 #include "game/JewelGamePrefabs.h"
@@ -89,7 +92,52 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     std::unique_ptr<engine::SceneObject> scenery = RoundHud::Build(uiRoot.get(), controller);
     // The two mascots stand on the floor at either side below the board.
     auto mascots = engine::SceneObject::Create("InGameMascots");
-    mascots->AddComponent<InGameMascotController>()->m_mascotPosX = {-250.f, 232.f};
+    const float leftX = RoundEffectPrefabs::kLeftMascotX, rightX = RoundEffectPrefabs::kRightMascotX;
+    const float floorY = RoundEffectPrefabs::kMascotY;
+    mascots->AddComponent<InGameMascotController>()->m_mascotPosX = {leftX, rightX};
+
+    // Magic particles fly from the two mascots to a helped jewel; a curve pair per part of the board.
+    auto particles = engine::SceneObject::Create("InGameParticles");
+    auto* effects = particles->AddComponent<InGameParticleController>();
+    effects->m_particleParent = particles->AddChild(engine::SceneObject::Create("Flights"));
+    auto pair = [&](engine::Vec3 leftBend, engine::Vec3 rightBend) {
+        const engine::Vec3 from[2] = {{leftX, floorY + 60.f, 0.f}, {rightX, floorY + 60.f, 0.f}};
+        const engine::Vec3 bend[2] = {leftBend, rightBend};
+        InGameParticleController::CurvePair curves;
+        for (int i = 0; i < 2; ++i)
+            curves[static_cast<size_t>(i)] =
+                std::make_shared<engine::BezierCurve>(std::vector<engine::Vec3>{from[i], bend[i], {}});
+        return curves;
+    };
+    effects->m_leftCurves = pair({-330.f, -150.f, 0.f}, {120.f, -220.f, 0.f});
+    effects->m_middleCurves = pair({-230.f, -90.f, 0.f}, {230.f, -90.f, 0.f});
+    effects->m_rightCurves = pair({-120.f, -220.f, 0.f}, {330.f, -150.f, 0.f});
+    engine::SceneObject* ambientObject = particles->AddChild(engine::SceneObject::Create("Ambient"));
+    ambientObject->transform().setLocalPosition({0.f, floorY - 40.f, 0.f});
+    auto* ambient = ambientObject->AddComponent<engine::ParticleSystem>();
+    ambient->texture = "Art/Board/spark.svg";
+    ambient->unitScale = 60.f;
+    ambient->startSpeed = 0.5f;
+    ambient->startSize = 0.4f;
+    ambient->startLifetime = 3.f;
+    ambient->emissionRate = 5.f;
+    ambient->drawOrder = 1;
+    effects->m_ambientParticles = ambient;
+
+    // Sparkles under the finger.
+    engine::SceneObject* touchObject = particles->AddChild(engine::SceneObject::Create("TouchParticles"));
+    auto* touchSparks = touchObject->AddComponent<engine::ParticleSystem>();
+    touchSparks->texture = "Art/Board/spark.svg";
+    touchSparks->unitScale = 60.f;
+    touchSparks->startSpeed = 1.2f;
+    touchSparks->startSize = 0.5f;
+    touchSparks->startLifetime = 0.4f;
+    touchSparks->emissionRate = 40.f;
+    touchSparks->emitOnEnable = false;
+    touchSparks->drawOrder = 3;
+    auto* touch = touchObject->AddComponent<TouchParticleController>();
+    touch->m_particles = touchSparks;
+    touch->m_camera = camera;
 
     scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));
@@ -97,6 +145,7 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     scene.AddRoot(std::move(game));
     scene.AddRoot(std::move(scenery));
     scene.AddRoot(std::move(mascots));
+    scene.AddRoot(std::move(particles));
 }
 
 }  // namespace hexfeast

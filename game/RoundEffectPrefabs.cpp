@@ -8,9 +8,12 @@
 #include "engine/skeleton/SkeletonAnimation.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/ClipAnimation.h"
+#include "engine/ui/ParticleSystem.h"
 #include "game/InGameMascot.h"
 #include "game/InGameMascotController.h"
+#include "game/InGameParticleController.h"
 #include "game/JewelGamePrefabs.h"
+#include "game/MagicPath.h"
 
 namespace hexfeast {
 
@@ -80,6 +83,22 @@ std::unique_ptr<SceneObject> Mascot(int number) {
     return root;
 }
 
+// A magic particle: a glowing spark that trails sparkles as it flies.
+std::unique_ptr<SceneObject> MagicParticle() {
+    auto root = SceneObject::Create("MascotMagicParticle");
+    auto* trail = root->AddComponent<engine::ParticleSystem>();
+    trail->texture = "Art/Board/spark.svg";
+    trail->unitScale = 60.f;
+    trail->startSpeed = 0.4f;
+    trail->startSize = 0.45f;
+    trail->startLifetime = 0.6f;
+    trail->emissionRate = 45.f;
+    trail->drawOrder = 2;
+    root->AddComponent<MagicPath>();
+    AddSkeleton(root.get(), "Orb", "magic_orb", "idle", true, RoundEffectPrefabs::kFingerOrder - 1);
+    return root;
+}
+
 }  // namespace
 
 void RoundEffectPrefabs::Register() {
@@ -96,6 +115,8 @@ void RoundEffectPrefabs::Register() {
                                           [n] { return Mascot(n); });
     }
     engine::Resources::RegisterPrefab("Prefabs/JewelGame/fingerHint", Finger);
+    P::RegisterSkeleton("magic_orb", "Board/combo_prompt_glow", 44.f, 44.f, {{"idle", 1.f}});
+    engine::Resources::RegisterPrefab(InGameParticleController::kMagicParticlePath, MagicParticle);
 }
 
 }  // namespace hexfeast

@@ -10,6 +10,8 @@ class RoundEffectPrefabs {
     static constexpr int kMascotOrder = 8;
     // Local height of a figure: on the floor below the board.
     static constexpr float kMascotY = -515.f;
+    static constexpr float kLeftMascotX = -250.f;
+    static constexpr float kRightMascotX = 232.f;
 
     // Repeated calls register the same templates again.
     static void Register();
