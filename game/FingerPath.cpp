@@ -81,7 +81,8 @@ void FingerPath::RunHint(const std::vector<engine::Ref<engine::SceneObject>>& po
     hint->Append(fade(1.f));
     for (size_t i = 1; i < count; ++i)
         if (points[i]) {
-            auto move = engine::Tween::LocalMove(finger, points[i]->transform().localPosition(), kStepTime, false);
+            auto move =
+                engine::Tween::LocalMove(finger, points[i]->transform().localPosition(), kStepTime, false);
             move->SetEase(engine::Ease::InCubic);
             hint->Append(move);
         }

@@ -36,8 +36,7 @@ void MagicPath::OnFlightStep(float t) {
     self.setPosition(now);
     // The particle looks back along the way it came.
     const engine::Vec3 back = before - now;
-    if (back.x != 0.f || back.y != 0.f)
-        self.setRotationZ(std::atan2(back.y, back.x) * 57.29578f);
+    if (back.x != 0.f || back.y != 0.f) self.setRotationZ(std::atan2(back.y, back.x) * 57.29578f);
 }
 
 void MagicPath::OnFlightKilled() {

@@ -5,6 +5,7 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
+#include "engine/ui/ParticleSystem.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "game/BoardBackdrop.h"
@@ -14,14 +15,14 @@
 #include "game/HexGridLayout.h"
 #include "game/InGameMascotController.h"
 #include "game/InGameParticleController.h"
-#include "game/TouchParticleController.h"
-#include "engine/ui/ParticleSystem.h"
 #include "game/JewelController.h"
 #include "game/JewelGamePopups.h"
 #include "game/JewelGamePrefabs.h"
+#include "game/MainCamera.h"
 #include "game/RoundEffectPrefabs.h"
 #include "game/RoundHud.h"
 #include "game/RoundStarter.h"
+#include "game/TouchParticleController.h"
 
 namespace hexfeast {
 
@@ -139,6 +140,12 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     touch->m_particles = touchSparks;
     touch->m_camera = camera;
 
+    // Wide screens get a closer view with the board and the mascots a little smaller.
+    auto fit = engine::SceneObject::Create("MainCamera");
+    auto* mainCamera = fit->AddComponent<MainCamera>();
+    mainCamera->m_sceneUnit = camera->orthographicSize;
+    mainCamera->m_scaledObjects = {game.get(), mascots.get()};
+
     scene.AddRoot(std::move(resources));
     scene.AddRoot(std::move(cameraObject));
     scene.AddRoot(std::move(uiRoot));
@@ -146,6 +153,7 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     scene.AddRoot(std::move(scenery));
     scene.AddRoot(std::move(mascots));
     scene.AddRoot(std::move(particles));
+    scene.AddRoot(std::move(fit));
 }
 
 }  // namespace hexfeast

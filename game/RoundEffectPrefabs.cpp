@@ -66,14 +66,19 @@ std::unique_ptr<SceneObject> Mascot(int number) {
     const int order = RoundEffectPrefabs::kMascotOrder;
     auto* idle = AddSkeleton(root.get(), InGameMascot::kIdle, skeleton, InGameMascot::kIdle, true, order);
     auto* breathe = idle->gameObject()->AddComponent<engine::ClipAnimation>();
-    breathe->clips.push_back(Clip("breathe", 1.6f, W::Loop, P::LocalScale,
-                                  {{0.f, {1.f, 1.f, 1.f}}, {0.8f, {1.03f, 0.97f, 1.f}}, {1.6f, {1.f, 1.f, 1.f}}}));
+    breathe->clips.push_back(
+        Clip("breathe", 1.6f, W::Loop, P::LocalScale,
+             {{0.f, {1.f, 1.f, 1.f}}, {0.8f, {1.03f, 0.97f, 1.f}}, {1.6f, {1.f, 1.f, 1.f}}}));
     breathe->playAutomatically = "breathe";
-    auto* colour =
-        AddSkeleton(root.get(), InGameMascot::kChangeColour, skeleton, InGameMascot::kChangeColour, false, order);
+    auto* colour = AddSkeleton(root.get(), InGameMascot::kChangeColour, skeleton, InGameMascot::kChangeColour,
+                               false, order);
     colour->gameObject()->AddComponent<engine::ClipAnimation>()->clips.push_back(
         Clip("wiggle", 1.f, W::Once, P::RotationZ,
-             {{0.f, {0.f, 0.f, 0.f}}, {0.25f, {-12.f, 0.f, 0.f}}, {0.5f, {12.f, 0.f, 0.f}}, {0.75f, {-8.f, 0.f, 0.f}}, {1.f, {0.f, 0.f, 0.f}}}));
+             {{0.f, {0.f, 0.f, 0.f}},
+              {0.25f, {-12.f, 0.f, 0.f}},
+              {0.5f, {12.f, 0.f, 0.f}},
+              {0.75f, {-8.f, 0.f, 0.f}},
+              {1.f, {0.f, 0.f, 0.f}}}));
     colour->gameObject()->SetActive(false);
     auto* combo = AddSkeleton(root.get(), InGameMascot::kCombo, skeleton, InGameMascot::kCombo, false, order);
     combo->gameObject()->AddComponent<engine::ClipAnimation>()->clips.push_back(
@@ -109,8 +114,9 @@ void RoundEffectPrefabs::Register() {
     const float scale = 1.f / InGameMascotController::kFigureScale;
     for (int n = 1; n <= InGameMascotController::kFigureCount; ++n) {
         const std::string name = "ingame_mascot_" + std::to_string(n);
-        P::RegisterSkeleton(name, "Mascots/mascot_" + std::to_string(n), 170.f * scale, 187.f * scale,
-                            {{InGameMascot::kIdle, 1.6f}, {InGameMascot::kChangeColour, 1.f}, {InGameMascot::kCombo, 0.6f}});
+        P::RegisterSkeleton(
+            name, "Mascots/mascot_" + std::to_string(n), 170.f * scale, 187.f * scale,
+            {{InGameMascot::kIdle, 1.6f}, {InGameMascot::kChangeColour, 1.f}, {InGameMascot::kCombo, 0.6f}});
         engine::Resources::RegisterPrefab(InGameMascotController::kTemplatePrefix + std::to_string(n),
                                           [n] { return Mascot(n); });
     }

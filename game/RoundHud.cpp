@@ -14,12 +14,15 @@
 #include "frame/ui/PopupTemplates.h"
 #include "game/CircleSlider.h"
 #include "game/ComboSpriteAnimate.h"
+#include "game/EndGameFlashingEdgeAnimation.h"
 #include "game/GOSpriteAnimate.h"
 #include "game/InGameUIController.h"
 #include "game/JewelController.h"
 #include "game/JewelGamePrefabs.h"
 #include "game/ReadySpriteAnimate.h"
+#include "game/ScrollingPattern.h"
 #include "game/TubeController.h"
+#include "game/UVController.h"
 
 namespace hexfeast {
 
@@ -157,10 +160,28 @@ std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelControlle
     levelFill->setPivot(engine::UIPivot::Bottom);
     auto* tubeController = level->AddComponent<TubeController>();
     tubeController->m_jewelController = controller;
-    engine::UILabel* feverWord = Title(hud, "FeverWord", "FEVER!", 40, 0.f, -350.f, 300,
+    // Shown in a fever: the word over the tube and the backdrop's moving pattern.
+    SceneObject* feverLook = PT::AddChild(hud, "FeverLook");
+    engine::UILabel* feverWord = Title(feverLook, "FeverWord", "FEVER!", 40, 0.f, -350.f, 300,
                                        Color::FromBytes(255, 236, 120), Color::FromBytes(160, 20, 60));
     PT::Localize(feverWord, "txt_fever");
-    feverWord->gameObject()->parent()->SetActive(false);
+    // It follows the fever itself, so it stays active; it shows with the fever's look.
+    SceneObject* patternObject = PT::AddChild(hud, "MovingPattern");
+    auto* pattern = patternObject->AddComponent<ScrollingPattern>();
+    pattern->texture = "Art/Board/fever_pattern.svg";
+    pattern->material.color = Color{1.f, 1.f, 1.f, 0.7f};
+    pattern->visibleWith = feverLook;
+    auto* scroll = patternObject->AddComponent<UVController>();
+    scroll->m_scrollSpeed = 0.25f;
+    feverLook->SetActive(false);
+
+    // The warning glow of the last seconds, over everything of the round.
+    SceneObject* edge = PT::AddChild(hud, "EdgeFlash");
+    auto* edgeSprite = PT::AddSprite(edge, "edge_flash", 720, 1280, 30, Color::White());
+    edgeSprite->setAlpha(0.f);
+    auto* flash = edge->AddComponent<EndGameFlashingEdgeAnimation>();
+    flash->m_jewelController = controller;
+    flash->m_edgeSprite = edgeSprite;
 
     // --- Signs -------------------------------------------------------------------------------------
     SceneObject* ready = Sign(hud, "Ready", "Ready", "txt_ready", Color{0.36f, 0.62f, 0.93f, 0.92f});
@@ -177,7 +198,7 @@ std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelControlle
 
     // --- Scenery: normal and fever looks, platform and lights in the world -------------------------
     ui->m_normalLookObjects = {barNormal, comboNormal, tubeNormal};
-    ui->m_feverLookObjects = {barFever, comboFever, tubeFever, feverWord->gameObject()->parent()};
+    ui->m_feverLookObjects = {barFever, comboFever, tubeFever, feverLook};
     std::unique_ptr<SceneObject> scenery = SceneObject::Create("RoundScenery");
     SceneObject* world = scenery.get();
     ui->m_platform = Skeleton(world, "Platform", "round_platform", 0.f, -60.f, -1);

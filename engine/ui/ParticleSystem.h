@@ -21,14 +21,14 @@ class Renderer;
 class ParticleSystem : public Copyable<ParticleSystem> {
   public:
     // Settings.
-    std::string texture;      // the picture of a particle, a file under the resource folder
-    float startSpeed = 1.f;   // units a second
-    float startSize = 0.5f;   // units
+    std::string texture;     // the picture of a particle, a file under the resource folder
+    float startSpeed = 1.f;  // units a second
+    float startSize = 0.5f;  // units
     float startLifetime = 1.f;
     float emissionRate = 20.f;  // particles a second while emitting
     float unitScale = 1.f;      // world units per unit
     Color startColor = Color::White();
-    bool emitOnEnable = true;   // emission switches on whenever the object is activated
+    bool emitOnEnable = true;  // emission switches on whenever the object is activated
     int drawOrder = 1;
 
     struct Particle {
