@@ -1,6 +1,7 @@
 #include "app/EmbeddedServer.h"
 
 #include "engine/core/Log.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
 #include "server/GameServer.h"
@@ -30,6 +31,9 @@ bool EmbeddedServer::StartIfConfigured(engine::Config& config) {
     // The packs the build made from assets/packs/, unless the configuration names other ones.
     options.assetDir = config.GetString("asset.dir", HEXFEAST_PACKS_DIR);
     options.log = [](const std::string& line) { engine::Log::Warning("local server: ", line); };
+    // The friends of the desktop's social network are the server's too, under the same names.
+    for (const auto& player : engine::Services::LocalSocial().friends())
+        options.socialPlayers.push_back({player.id, player.name, player.score});
     server = std::make_unique<server::GameServer>(options);
     if (server->Start(0) == 0) {
         engine::Log::Error("the local game server did not start: ", server->LastError());

@@ -134,6 +134,7 @@ int GameServer::Start(int wantedPort) {
     serviceOptions.downloadLink = options_.downloadLink;
     serviceOptions.stickerLink = options_.stickerLink;
     serviceOptions.eventLink = options_.eventLink;
+    serviceOptions.socialPlayers = options_.socialPlayers;
     std::string databasePath;
     try {
         if (!options_.dataDir.empty()) {

@@ -21,6 +21,7 @@
 #include "server/FaultScript.h"
 #include "server/PackIndex.h"
 #include "server/ServerFault.h"
+#include "server/SocialPlayer.h"
 
 namespace httplib {
 struct Request;
@@ -54,6 +55,8 @@ struct GameServerOptions {
     std::string downloadLink;
     std::string stickerLink;
     std::string eventLink = "http://127.0.0.1/event/";
+    // The social network's players the client's stand-in knows, so both show the same friends.
+    std::vector<SocialPlayer> socialPlayers;
     // Where strict-mode violations and start-up problems are written; stderr when empty.
     std::function<void(const std::string&)> log;
     // A larger request body is refused with HTTP status 413 before it is read.

@@ -216,6 +216,8 @@ void GameService::RefreshHearts(Player& p) const {
 std::int64_t GameService::WeeklyScore(const Player& p) const {
     const std::string week = DateText::WeekKey(Now());
     if (!p.refreshId && p.facebookId) {
+        if (const SocialPlayer* known = KnownSocialPlayer(*p.facebookId); known && known->weeklyScore > 0)
+            return known->weeklyScore;
         // A friend known only by a social-network id: a steady made-up score for each week.
         const auto h = std::hash<std::string>{}(*p.facebookId + "@" + week);
         return static_cast<std::int64_t>(1000 + h % 40000);

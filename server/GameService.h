@@ -18,6 +18,7 @@
 #include "server/DateText.h"
 #include "server/PackIndex.h"
 #include "server/ServerStatus.h"
+#include "server/SocialPlayer.h"
 #include "server/SqliteDatabase.h"
 
 namespace hexfeast::server {
@@ -40,6 +41,7 @@ struct GameServiceOptions {
     // Event tickets earned in a game wait in the inbox as links to this address + the event id.
     std::string eventLink = "http://127.0.0.1/event/";
     PackIndex packs;
+    std::vector<SocialPlayer> socialPlayers;
 };
 
 class GameService {
@@ -213,6 +215,7 @@ class GameService {
     Json FriendInviteAll(const Json& body);
     Json FriendInviteRecord(const Json& body);
     std::vector<Player> FriendsOf(Player& self, const Json& facebookIds);
+    const SocialPlayer* KnownSocialPlayer(const std::string& facebookId) const;
     void GiveHeart(const Player& p, std::int64_t friendId, bool skipGivenToday);
 
     Role role_;

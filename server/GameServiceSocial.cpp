@@ -28,6 +28,12 @@ GameService::Json GameService::FacebookUpdate(const Json& body) {
     return {{"social_profile", {{"facebook_id", facebookId}, {"nickname", TextOrNull(nickname)}}}};
 }
 
+const SocialPlayer* GameService::KnownSocialPlayer(const std::string& facebookId) const {
+    for (const SocialPlayer& p : options_.socialPlayers)
+        if (p.facebookId == facebookId) return &p;
+    return nullptr;
+}
+
 std::vector<GameService::Player> GameService::FriendsOf(Player& self, const Json& facebookIds) {
     std::vector<Player> friends;
     for (const Json& v : facebookIds) {
@@ -39,9 +45,12 @@ std::vector<GameService::Player> GameService::FriendsOf(Player& self, const Json
         if (!f) {
             // Someone known only by the social network: a player of their own, without a login.
             const auto h = std::hash<std::string>{}(id);
+            const SocialPlayer* known = KnownSocialPlayer(id);
             db_.Run(
                 "INSERT INTO player (facebook_id, nickname, level, lifetime_highscore) VALUES (?, ?, ?, ?)",
-                id, "Friend " + id.substr(id.size() > 4 ? id.size() - 4 : 0),
+                id,
+                known && !known->nickname.empty() ? known->nickname
+                                                  : "Friend " + id.substr(id.size() > 4 ? id.size() - 4 : 0),
                 static_cast<std::int64_t>(1 + h % 30), static_cast<std::int64_t>(40000 + (h >> 8) % 60000));
             f = LoadPlayer("facebook_id", id);
         }

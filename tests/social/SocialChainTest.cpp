@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <functional>
@@ -43,7 +44,15 @@ std::string ServerDateText(DateTime t) {
 const json World = {
     {"loggedIn", true},
     {"me", {{"id", "1000000001"}, {"name", "Me"}}},
-    {"friends", {{{"id", "1000000002"}, {"name", "Ann"}}, {{"id", "1000000003"}, {"name", "Bob"}}}}};
+    {"friends",
+     {{{"id", "1000000002"}, {"name", "Ann"}, {"score", 52000}}, {{"id", "1000000003"}, {"name", "Bob"}}}}};
+
+// The server knows the social network's players as the client's stand-in does.
+server::GameServerOptions WorldServer() {
+    server::GameServerOptions o = testing::LoopbackServerOptions();
+    o.socialPlayers = {{"1000000002", "Ann", 52000}, {"1000000003", "Bob", 0}};
+    return o;
+}
 
 json WithGraphError(const char* path, const char* error) {
     json script = World;
@@ -98,7 +107,7 @@ class SocialChainTest : public testing::SocialTest {
         return p && !p->isClosing() ? p : nullptr;
     }
 
-    server::GameServer game{testing::LoopbackServerOptions()};
+    server::GameServer game{WorldServer()};
     NetworkController* session = nullptr;
     FacebookController* social = nullptr;
 };
@@ -215,7 +224,15 @@ TEST_F(SocialChainTest, WholeChainCachesTheLeaderboardAndLaterPassesSkipIt) {
     EXPECT_EQ(Received(CD::API_FacebookUpdate), 1u);
     EXPECT_EQ(social->friendIds, (std::vector<std::string>{"1000000002", "1000000003"}));
     ASSERT_TRUE(social->friendListCache && social->friendListCache->friendList);
-    EXPECT_EQ(social->friendListCache->friendList->size(), 3u);
+    const std::vector<FriendEntity>& rows = *social->friendListCache->friendList;
+    ASSERT_EQ(rows.size(), 3u);
+    // Ann leads the week with the score the social network's script gave her; Bob's is made up.
+    ASSERT_TRUE(rows[0].socialProfile);
+    EXPECT_EQ(rows[0].socialProfile->facebookName, "Ann");
+    EXPECT_EQ(rows[0].gameProfile.weeklyHighscore, 52000);
+    EXPECT_TRUE(std::any_of(rows.begin(), rows.end(), [](const FriendEntity& f) {
+        return f.socialProfile && f.socialProfile->facebookName == std::optional<std::string>("Bob");
+    }));
     ASSERT_TRUE(social->rankingCache);
     EXPECT_EQ(listener->Count(FacebookController::LEADBOARD_CONTROLLER_SET_RANK_ENTITY_NOTIFICATION), 1u);
     EXPECT_EQ(Kit().calls.Count("GraphGet"), 3u) << "me, the own picture's address, friends";
