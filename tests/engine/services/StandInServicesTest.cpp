@@ -94,6 +94,23 @@ TEST_F(StandInTest, SocialNetworkAnswersOnTheNextFrameAndRecordsEveryCall) {
     EXPECT_EQ(kit.calls.all()[4].args, (std::vector<std::string>{"msg", "title", "", ""}));
 }
 
+TEST_F(StandInTest, SampleScriptServesItsFriendsPictures) {
+    Config::Instance().Set("services.script",
+                           std::string(HEXFEAST_SOURCE_DIR) + "/assets/services/sample.json");
+    ServiceScript::Reload();
+    Services::ResetStandIns();
+    LocalSocialNetwork& kit = Services::LocalSocial();
+    EXPECT_TRUE(kit.IsLoggedIn());
+    ASSERT_EQ(kit.friends().size(), 3u);
+    int pictures = 0;
+    for (const auto* p : {&kit.me(), &kit.friends()[0], &kit.friends()[1], &kit.friends()[2]})
+        kit.LoadPicture(LocalSocialNetwork::PictureUrl(p->id), [&](std::optional<std::string> bytes) {
+            pictures += bytes && bytes->starts_with("\xFF\xD8\xFF");
+        });
+    Step();
+    EXPECT_EQ(pictures, 4) << "every picture is a JPEG file beside the script";
+}
+
 TEST_F(StandInTest, SocialNetworkScriptsFailuresCancelsAndLogin) {
     LocalSocialNetwork& kit = Scripted({{"errors", {{"me", "graph down"}}},
                                         {"cancel", {"dialog"}},
