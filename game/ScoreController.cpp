@@ -21,6 +21,7 @@
 #include "profile/ProfileManager.h"
 #include "shop/AdsController.h"
 #include "shop/MovieBonusPopup.h"
+#include "social/FacebookController.h"
 
 namespace hexfeast {
 
@@ -149,7 +150,7 @@ void ScoreController::OnResultReady(const Notification&) {
     OnEndGame(reply);
     switcher.SetParam(SceneSwitcher::ParamGameResult, {});
     NotificationCenter::defaultCenter().PostNotification(this, NOTIFICATION_ENGGAME_TO_MAIN_FADE_IN);
-    // INTERIM: the friends cache refresh after a game comes with the social controller.
+    if (FacebookController* social = FacebookController::Instance()) social->updateFacebookCacheWhenEndGame();
     m_backKeyLocked = false;
 }
 

@@ -16,6 +16,7 @@
 #include "profile/CoinBonusPopup.h"
 #include "profile/ProfileManager.h"
 #include "shop/AdsController.h"
+#include "shop/AnalyticsRecorder.h"
 #include "shop/MovieBonusPopup.h"
 
 namespace hexfeast {
@@ -52,8 +53,7 @@ void ScoreController::OnCreateMovieBonusPopup() {
     if (profile) profile->setMovieBonusTimes(MinMovieBonusMultiplier, true);
     if (m_movieBonusMultiplier < MinMovieBonusMultiplier || m_movieBonusMultiplier > MaxMovieBonusMultiplier)
         m_movieBonusMultiplier = MinMovieBonusMultiplier;
-    // INTERIM: the advert events (prompt, play, reject, finish, fail) go to the analytics recorder
-    // when it exists.
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance()) recorder->OnAdIsPrompt();
     if (MovieBonusPopup* offer = PopupManager::Instance()->Queue<MovieBonusPopup>())
         offer->SetContent(CurrencyType::Coin, m_movieBonusCoins, m_movieBonusMultiplier);
     if (m_hasEventReward) {
@@ -74,15 +74,28 @@ void ScoreController::OnAdsAvailable(const Notification&) {
 
 void ScoreController::OnConfirmPopupCallback(const Notification& n) {
     ShowTouchBlocker(false);
-    if (!n.data || !n.data->GetOr<bool>("result", false)) return;
+    AnalyticsRecorder* recorder = AnalyticsRecorder::Instance();
+    if (!n.data || !n.data->GetOr<bool>("result", false)) {
+        if (recorder) recorder->OnPlayAdReject(m_movieBonusMultiplier);
+        return;
+    }
     if (SoundController* sound = SoundController::Instance()) sound->stopBgm();
+    if (recorder) recorder->OnPlayAd(m_movieBonusMultiplier);
     NotificationCenter::defaultCenter().PostNotification(this, AdsController::PLAY_ADS_NOTIFICATION);
 }
 
-void ScoreController::OnAdShown(const Notification&) {
+namespace {
+std::string ZoneOf(const Notification& n) {
+    return n.data ? n.data->GetOr<std::string>("zone", "") : "";
+}
+}  // namespace
+
+void ScoreController::OnAdShown(const Notification& n) {
     PopupManager* popups = PopupManager::Instance();
     if (MovieBonusPopup* offer = popups->GetToppestPopup<MovieBonusPopup>()) popups->Destroy(offer);
     if (SoundController* sound = SoundController::Instance()) sound->resumeBgm();
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
+        recorder->OnPlayAdFinish(m_movieBonusMultiplier, ZoneOf(n));
     if (ProfileManager* profile = ProfileManager::instance())
         profile->setMovieBonusTimes(m_movieBonusMultiplier + 1, true);
     if (m_resultId.empty()) return;
@@ -91,8 +104,9 @@ void ScoreController::OnAdShown(const Notification&) {
         session->ActGamePostFinish(m_resultId, m_movieBonusMultiplier);
 }
 
-void ScoreController::OnAdFailToShow(const Notification&) {
+void ScoreController::OnAdFailToShow(const Notification& n) {
     if (SoundController* sound = SoundController::Instance()) sound->resumeBgm();
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance()) recorder->OnPlayAdFail(ZoneOf(n));
     if (MovieBonusPopup* offer = PopupManager::Instance()->GetToppestPopup<MovieBonusPopup>())
         offer->ResumeWhenAdsFail();
 }

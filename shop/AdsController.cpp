@@ -1,9 +1,10 @@
 #include "shop/AdsController.h"
 
 #include "engine/core/Manager.h"
-#include "engine/services/RewardedVideo.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
+#include "shop/AnalyticsRecorder.h"
 
 namespace hexfeast {
 
@@ -15,15 +16,24 @@ std::string AdsController::MediationZone() {
     return engine::Config::Instance().GetString("ads.mediationZone", "mediation");
 }
 
+AdNetwork AdsController::currentAdNetwork = AdNetwork::FirstNetwork;
+bool AdsController::adNetworkChosen = false;
+
 void AdsController::Awake() {
     engine::Manager<AdsController>::Remember(this);
+    if (!adNetworkChosen) {
+        currentAdNetwork = AdNetwork::FirstNetwork;
+        adNetworkChosen = true;
+        if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
+            recorder->firstRandomChoseAds("FirstNetwork");
+    }
     Observe(true);
     StartMediation();
 }
 
 void AdsController::OnDestroy() {
     Observe(false);
-    engine::RewardedVideo::Instance().SetRewardedVideoListener({});
+    engine::Services::Video().SetRewardedVideoListener({});
     engine::Manager<AdsController>::Forget(this);
 }
 
@@ -43,7 +53,7 @@ void AdsController::Observe(bool on) {
 }
 
 void AdsController::StartMediation() {
-    engine::RewardedVideo& kit = engine::RewardedVideo::Instance();
+    engine::RewardedVideo& kit = engine::Services::Video();
     kit.Start(engine::Config::Instance().GetString("ads.publisherKey", ""));
     kit.FetchRewardedVideo();
     engine::Ref<AdsController> self(this);
@@ -53,7 +63,7 @@ void AdsController::StartMediation() {
 }
 
 void AdsController::OnCheckAds(const Notification&) {
-    if (!engine::RewardedVideo::Instance().IsRewardedVideoAvailable()) return;
+    if (!engine::Services::Video().IsRewardedVideoAvailable()) return;
     NotificationCenter::defaultCenter().PostNotification(this, ADS_AVAILABLE_NOTIFICATION,
                                                          engine::Table::Make({{"result", true}}));
 }
@@ -63,7 +73,7 @@ void AdsController::OnPlayAds(const Notification&) {
 }
 
 void AdsController::ShowRewardedVideo() {
-    engine::RewardedVideo& kit = engine::RewardedVideo::Instance();
+    engine::RewardedVideo& kit = engine::Services::Video();
     if (kit.IsRewardedVideoAvailable())
         kit.ShowRewardedVideo();
     else
@@ -87,7 +97,7 @@ void AdsController::OnMediationAdState(const std::string& state, const std::stri
 }
 
 void AdsController::StartMediationTestSuite() {
-    engine::RewardedVideo::Instance().ShowTestSuite();
+    engine::Services::Video().ShowTestSuite();
 }
 
 TestAds::TestAds() {

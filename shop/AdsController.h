@@ -13,6 +13,9 @@
 
 namespace hexfeast {
 
+// The advertising networks of the direct path; the mediation kit serves every request here.
+enum class AdNetwork { FirstNetwork = 0, SecondNetwork = 1, Count = 2 };
+
 class AdsController : public engine::Component {
   public:
     static constexpr const char* PLAY_ADS_NOTIFICATION = "PLAY_ADS_NOTIFICATION";
@@ -26,6 +29,10 @@ class AdsController : public engine::Component {
 
     // The zone text of the mediation kit's videos ("ads.mediationZone", default "mediation").
     static std::string MediationZone();
+
+    // Chosen once per run, when the first controller is created.
+    static AdNetwork currentAdNetwork;
+    static bool adNetworkChosen;
 
     void StartMediation();
     void OnCheckAds(const Notification& n);

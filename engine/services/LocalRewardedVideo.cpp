@@ -1,8 +1,6 @@
 #include "engine/services/LocalRewardedVideo.h"
 
 #include <cmath>
-#include <cstdlib>
-#include <fstream>
 #include <memory>
 
 #include "engine/core/Component.h"
@@ -11,7 +9,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
-#include "engine/storage/BoundedJson.h"
+#include "engine/services/ServiceQueue.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UIBoxCollider.h"
@@ -32,8 +30,8 @@ class RewardedVideoPlayer : public Component {
     // Seconds a scripted "close" lets the video run.
     static constexpr float ScriptedCloseAfter = 1.f;
 
+    // The stand-in lives for the whole process.
     LocalRewardedVideo* owner = nullptr;
-    std::weak_ptr<int> ownerAlive;
     Play play = Play::Person;
     float seconds = 5.f;
     Ref<UILabel> countdown;
@@ -43,7 +41,7 @@ class RewardedVideoPlayer : public Component {
 
     void Update() override {
         if (reported_) return;
-        if (play == Play::Fail || closed_) return Finish(false);
+        if (closed_) return Finish(false);
         elapsed_ += Time::unscaledDeltaTime();
         if (play == Play::Close && elapsed_ >= ScriptedCloseAfter) return Finish(false);
         if (elapsed_ >= seconds) return Finish(true);
@@ -57,7 +55,7 @@ class RewardedVideoPlayer : public Component {
     void Finish(bool complete) {
         reported_ = true;
         Destroy(gameObject());
-        if (!ownerAlive.expired() && owner) owner->Report(complete);
+        if (owner) owner->Report(complete);
     }
 
     float elapsed_ = 0.f;
@@ -66,11 +64,6 @@ class RewardedVideoPlayer : public Component {
 };
 
 namespace {
-
-std::unique_ptr<RewardedVideo>& Installed() {
-    static std::unique_ptr<RewardedVideo> service;
-    return service;
-}
 
 SceneObject* Child(SceneObject* parent, const std::string& name, float x, float y) {
     SceneObject* child = parent->AddChild(SceneObject::Create(name));
@@ -101,14 +94,13 @@ UILabel* Label(SceneObject* o, const std::string& text, int size, int w, int h, 
     return l;
 }
 
-// The overlay of one showing; a failed showing has the player alone, drawing nothing.
+// The overlay of one showing.
 RewardedVideoPlayer* BuildPlayer(LocalRewardedVideo::Play play, float seconds) {
     SceneObject* root = SceneObject::New("RewardedVideoOverlay");
     DontDestroyOnLoad(root);
     auto* player = root->AddComponent<RewardedVideoPlayer>();
     player->play = play;
     player->seconds = seconds;
-    if (play == LocalRewardedVideo::Play::Fail) return player;
 
     root->AddComponent<UIRoot>()->manualHeight = 1280;
     auto* panel = root->AddComponent<UIPanel>();
@@ -145,47 +137,22 @@ RewardedVideoPlayer* BuildPlayer(LocalRewardedVideo::Play play, float seconds) {
 
 }  // namespace
 
-RewardedVideo& RewardedVideo::Instance() {
-    if (!Installed()) Installed() = std::make_unique<LocalRewardedVideo>();
-    return *Installed();
-}
-
-void RewardedVideo::Install(std::unique_ptr<RewardedVideo> service) {
-    Installed() = std::move(service);
-}
-
-LocalRewardedVideo::LocalRewardedVideo() {
+bool LocalRewardedVideo::Configure(const nlohmann::json& script, std::string* error) {
+    calls.Clear();
+    plays_.clear();
+    if (RewardedVideoPlayer* player = player_.get()) DestroyImmediate(player->gameObject());
+    player_.reset();
     const Config& config = Config::Instance();
     available_ = config.GetBool("ads.videoAvailable", true);
     seconds_ = static_cast<float>(config.GetInt("ads.videoSeconds", 5));
-    std::string script = config.GetString("ads.script", "");
-    if (const char* env = std::getenv("HEXFEAST_ADS_SCRIPT"); env && *env) script = env;
-    if (script.empty()) return;
-    std::ifstream in(script, std::ios::binary);
-    // A script is a few lines; a larger file is not one.
-    constexpr std::streamsize MaxScriptBytes = 64 * 1024;
-    std::string buffer(MaxScriptBytes + 1, '\0');
-    in.read(buffer.data(), MaxScriptBytes + 1);
-    buffer.resize(static_cast<size_t>(in.gcount()));
-    std::string error;
-    if (!in.eof() && buffer.size() > static_cast<size_t>(MaxScriptBytes))
-        Log::Error("rewarded video script " + script + " is larger than 64 KiB; ignored");
-    else if (!LoadScript(buffer, &error))
-        Log::Error("rewarded video script " + script + ": " + error);
-}
-
-LocalRewardedVideo::~LocalRewardedVideo() = default;
-
-bool LocalRewardedVideo::LoadScript(const std::string& text, std::string* error) {
-    auto json = BoundedJson::Parse(text, error, JsonBounds{4, 64 * 1024});
-    if (!json) return false;
     auto fail = [&](const std::string& why) {
+        Log::Error("rewarded video script: " + why + "; ignored");
         if (error) *error = why;
         return false;
     };
-    if (!json->is_object()) return fail("not an object");
+    if (!script.is_object()) return fail("not an object");
     std::deque<Play> plays;
-    if (auto it = json->find("plays"); it != json->end()) {
+    if (auto it = script.find("plays"); it != script.end()) {
         if (!it->is_array()) return fail("\"plays\" is not a list");
         for (const auto& p : *it) {
             const std::string name = p.is_string() ? p.get<std::string>() : "";
@@ -199,56 +166,58 @@ bool LocalRewardedVideo::LoadScript(const std::string& text, std::string* error)
                 return fail("unknown play " + p.dump());
         }
     }
-    auto available = json->find("available");
-    if (available != json->end() && !available->is_boolean())
+    auto available = script.find("available");
+    if (available != script.end() && !available->is_boolean())
         return fail("\"available\" is not true or false");
-    auto seconds = json->find("seconds");
-    if (seconds != json->end() &&
-        (!seconds->is_number() || seconds->get<double>() < 0. || seconds->get<double>() > 600.))
+    auto seconds = script.find("seconds");
+    if (seconds != script.end() &&
+        (!seconds->is_number() || seconds->get<double>() < 0. || seconds->get<double>() > MaxSeconds))
         return fail("\"seconds\" is not a number of seconds up to 600");
-    if (available != json->end()) available_ = available->get<bool>();
-    if (seconds != json->end()) seconds_ = seconds->get<float>();
+    if (available != script.end()) available_ = available->get<bool>();
+    if (seconds != script.end()) seconds_ = seconds->get<float>();
     plays_ = std::move(plays);
     return true;
 }
 
 void LocalRewardedVideo::Start(const std::string& publisherKey) {
-    // The key is a setting of the build, not a secret, but it stays out of the record all the same.
-    calls_.push_back(publisherKey.empty() ? "Start()" : "Start(key)");
+    // The key is a setting of the build; the record says only whether one was given.
+    calls.Add("Start", {publisherKey.empty() ? "" : "key"});
 }
 
 void LocalRewardedVideo::FetchRewardedVideo() {
-    calls_.push_back("FetchRewardedVideo");
+    calls.Add("FetchRewardedVideo");
 }
 
 void LocalRewardedVideo::SetRewardedVideoListener(Listener listener) {
-    calls_.push_back("SetRewardedVideoListener");
+    calls.Add("SetRewardedVideoListener");
     listener_ = std::move(listener);
 }
 
 bool LocalRewardedVideo::IsRewardedVideoAvailable() {
-    calls_.push_back("IsRewardedVideoAvailable");
+    calls.Add("IsRewardedVideoAvailable");
     return available_ && !IsShowing();
 }
 
 void LocalRewardedVideo::ShowRewardedVideo() {
-    calls_.push_back("ShowRewardedVideo");
-    // A second showing while one runs cannot be shown; it fails on its own.
+    calls.Add("ShowRewardedVideo");
     Play play = Play::Person;
-    if (!available_ || IsShowing()) {
-        play = Play::Fail;
-    } else if (!plays_.empty()) {
+    if (!plays_.empty() && available_ && !IsShowing()) {
         play = plays_.front();
         plays_.pop_front();
     }
+    // No video ready, a second showing while one runs, or a scripted failure: it cannot be shown,
+    // and says so at the next frame.
+    if (!available_ || IsShowing() || play == Play::Fail) {
+        ServiceQueue::Post([this] { Report(false); });
+        return;
+    }
     RewardedVideoPlayer* player = BuildPlayer(play, seconds_);
     player->owner = this;
-    player->ownerAlive = alive_;
-    if (play != Play::Fail) player_ = player;
+    player_ = player;
 }
 
 void LocalRewardedVideo::ShowTestSuite() {
-    calls_.push_back("ShowTestSuite");
+    calls.Add("ShowTestSuite");
     Log::Info("rewarded video: the local stand-in has no test suite");
 }
 
@@ -263,7 +232,7 @@ bool LocalRewardedVideo::IsShowing() const {
 
 void LocalRewardedVideo::Report(bool complete) {
     const char* state = complete ? StateComplete : StateIncomplete;
-    calls_.push_back(std::string("report:") + state);
+    calls.Add("Report", {state});
     if (listener_) listener_(state, "");
 }
 

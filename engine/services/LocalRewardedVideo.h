@@ -5,18 +5,18 @@
 // next frame, so an asker is never left waiting.
 //
 // Settings: "ads.videoAvailable" (default true) and "ads.videoSeconds" (default 5) of the
-// configuration, and a script file named by $HEXFEAST_ADS_SCRIPT or "ads.script":
+// configuration, over which the services script's "rewardedVideo" section may set
 //   {"available": true, "seconds": 3, "plays": ["watch", "close", "fail"]}
 // Each showing takes the next entry of "plays": "watch" runs to its end, "close" closes itself
 // after a second, "fail" cannot be shown; once the list is used up the person at the window decides.
-// Every call is recorded for tests.
 #include <deque>
-#include <memory>
 #include <string>
-#include <vector>
+
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Object.h"
 #include "engine/services/RewardedVideo.h"
+#include "engine/services/ServiceCalls.h"
 
 namespace engine {
 
@@ -25,10 +25,11 @@ class RewardedVideoPlayer;
 class LocalRewardedVideo : public RewardedVideo {
   public:
     enum class Play { Watch, Close, Fail, Person };
+    static constexpr float MaxSeconds = 600.f;
 
-    // Reads the settings and the script (a bad script is logged and ignored).
-    LocalRewardedVideo();
-    ~LocalRewardedVideo() override;
+    // Back to the settings and the script's section: nothing recorded, no showing, no plays queued.
+    // A section that is not a valid script is logged and ignored; false then.
+    bool Configure(const nlohmann::json& script, std::string* error = nullptr);
 
     void Start(const std::string& publisherKey) override;
     void FetchRewardedVideo() override;
@@ -37,19 +38,17 @@ class LocalRewardedVideo : public RewardedVideo {
     void ShowRewardedVideo() override;
     void ShowTestSuite() override;
 
-    // Test and script controls.
+    // Test controls.
     void SetAvailable(bool available) { available_ = available; }
     void SetVideoSeconds(float seconds) { seconds_ = seconds; }
     void QueuePlay(Play play) { plays_.push_back(play); }
-    // Reads a script text; false (and nothing changed) when it is not a valid script.
-    bool LoadScript(const std::string& text, std::string* error = nullptr);
     // The close button of the overlay; nothing when no video is showing.
     void Close();
     bool IsShowing() const;
     float VideoSeconds() const { return seconds_; }
-    // "Start(key)", "FetchRewardedVideo", "SetRewardedVideoListener", "IsRewardedVideoAvailable",
-    // "ShowRewardedVideo", "ShowTestSuite", and the reports "report:<state>", in call order.
-    const std::vector<std::string>& calls() const { return calls_; }
+
+    // Every call, and each showing's report as "Report" with its state.
+    ServiceCalls calls;
 
   private:
     friend class RewardedVideoPlayer;
@@ -60,9 +59,6 @@ class LocalRewardedVideo : public RewardedVideo {
     float seconds_ = 5.f;
     std::deque<Play> plays_;
     Ref<RewardedVideoPlayer> player_;
-    std::vector<std::string> calls_;
-    // A player reports only while the stand-in that made it lives.
-    std::shared_ptr<int> alive_ = std::make_shared<int>(0);
 };
 
 }  // namespace engine

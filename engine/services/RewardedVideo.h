@@ -5,7 +5,6 @@
 // StateComplete when the video was watched to the end, StateIncomplete when it was closed early
 // or could not be shown at all.
 #include <functional>
-#include <memory>
 #include <string>
 
 namespace engine {
@@ -26,11 +25,6 @@ class RewardedVideo {
     virtual void ShowRewardedVideo() = 0;
     // The kit's own diagnostics screen, for a developer control.
     virtual void ShowTestSuite() = 0;
-
-    // The service in use: the one installed, else the local stand-in (made on first use).
-    static RewardedVideo& Instance();
-    // Installs a service (tests install a fresh stand-in); null goes back to the default.
-    static void Install(std::unique_ptr<RewardedVideo> service);
 };
 
 }  // namespace engine

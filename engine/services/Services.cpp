@@ -14,6 +14,7 @@ struct StandIns {
     LocalEngineAnalytics analytics;
     LocalTextAnalytics eventAnalytics;
     LocalBrowser browser;
+    LocalRewardedVideo video;
 
     StandIns() {
         Configure();
@@ -25,6 +26,7 @@ struct StandIns {
         analytics.calls.Clear();
         eventAnalytics.calls.Clear();
         browser.calls.Clear();
+        video.Configure(ServiceScript::Section("rewardedVideo"));
         const nlohmann::json& device = ServiceScript::Section("device");
         if (auto it = device.find("language"); it != device.end() && it->is_string())
             Device::SetLanguageOverride(it->get<std::string>().substr(0, 64));
@@ -54,6 +56,9 @@ LocalTextAnalytics& Services::LocalEventAnalytics() {
 }
 LocalBrowser& Services::LocalWebBrowser() {
     return The().browser;
+}
+LocalRewardedVideo& Services::LocalVideo() {
+    return The().video;
 }
 
 void Services::ResetStandIns() {

@@ -4,6 +4,7 @@
 // set back to it, with their recorded calls cleared, on Engine::Reset and on ResetStandIns.
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
+#include "engine/services/LocalRewardedVideo.h"
 #include "engine/services/LocalSocialNetwork.h"
 #include "engine/services/PushService.h"
 
@@ -16,6 +17,7 @@ class Services {
     static EngineAnalytics& Analytics() { return LocalAnalytics(); }
     static TextAnalytics& EventAnalytics() { return LocalEventAnalytics(); }
     static Browser& WebBrowser() { return LocalWebBrowser(); }
+    static RewardedVideo& Video() { return LocalVideo(); }
 
     // The stand-ins themselves, for tests to script and read.
     static LocalSocialNetwork& LocalSocial();
@@ -23,6 +25,7 @@ class Services {
     static LocalEngineAnalytics& LocalAnalytics();
     static LocalTextAnalytics& LocalEventAnalytics();
     static LocalBrowser& LocalWebBrowser();
+    static LocalRewardedVideo& LocalVideo();
 
     // Every stand-in back to the script (read again from ServiceScript), nothing recorded, no
     // answer waiting; the script's "device" section ("language", "appVersion") is applied too.

@@ -8,7 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/services/LocalRewardedVideo.h"
+#include "engine/services/Services.h"
 #include "engine/storage/DataFolder.h"
 #include "frame/UITopPanel.h"
 #include "game/SceneSwitcher.h"
@@ -75,10 +75,8 @@ class ResultScreenTest : public PopupTest {
         LevelUpPopup::RegisterTemplate();
         CoinBonusPopup::RegisterTemplate();
         MovieBonusPopup::RegisterTemplate();
-        auto local = std::make_unique<engine::LocalRewardedVideo>();
-        local->SetVideoSeconds(2.f);
-        kit = local.get();
-        engine::RewardedVideo::Install(std::move(local));
+        kit = &engine::Services::LocalVideo();
+        kit->SetVideoSeconds(2.f);
 
         engine::SceneObject* managers = engine::SceneObject::New("Managers");
         profile = managers->AddComponent<ProfileManager>();
@@ -99,7 +97,6 @@ class ResultScreenTest : public PopupTest {
     }
     void TearDown() override {
         PopupTest::TearDown();
-        engine::RewardedVideo::Install(nullptr);
         engine::DataFolder::SetOverride({});
         std::filesystem::remove_all(folder);
     }

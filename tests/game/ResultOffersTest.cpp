@@ -1,6 +1,7 @@
 // The offers after the count-up: the coin bonus popup, the video offer with the multiplier kept in
 // the profile (2, 3, 4, 5, then 2), the event reward notice; a watched video sends the post-finish
 // request once and its reply raises the coins here and on the top bar.
+#include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/UILocalize.h"
 #include "frame/SoundController.h"
@@ -46,6 +47,14 @@ class ResultOffersTest : public ResultScreenTest {
     MovieBonusPopup* Offer() {
         CloseTop();  // the coin bonus popup comes first
         return M().GetToppestPopup<MovieBonusPopup>();
+    }
+    // The advert events sent to the engine's analytics service, in order.
+    static std::vector<std::string> AdEvents() {
+        std::vector<std::string> out;
+        for (const engine::ServiceCall& c : engine::Services::LocalAnalytics().calls.all())
+            if (c.name == "CustomEvent" && !c.args.empty() && c.args[0].find("Video") != std::string::npos)
+                out.push_back(c.args[0]);
+        return out;
     }
     int PostFinishRequests() const {
         int n = 0;
@@ -110,6 +119,9 @@ TEST_F(ResultOffersTest, DecliningOrAFailedVideoSendsNothingAndAFailureCanBeRetr
     Wait(0.5f);
     EXPECT_EQ(profile->getMovieBonusTimes(), 2);
     EXPECT_EQ(PostFinishRequests(), 1);
+    EXPECT_EQ(AdEvents(), (std::vector<std::string>{"VideoAdIsPrompt", "startVideoAds", "failToPlayVideoAds",
+                                                    "startVideoAds", "finishVideoAds", "VideoAdIsPrompt",
+                                                    "rejectVideoAds"}));
 }
 
 TEST_F(ResultOffersTest, WithoutAVideoOnlyTheCoinsAndTheEventNoticeAreShown) {

@@ -22,7 +22,7 @@ class AdsControllerTest : public AdsTest {
 };
 
 TEST_F(AdsControllerTest, ChecksAreAnsweredOnlyWhileAVideoIsReady) {
-    EXPECT_EQ(kit->calls().front(), "Start()");
+    EXPECT_EQ(kit->calls.Names().front(), "Start");
     Post(AdsController::CHECK_ADS_NOTIFICATION);
     Post(AdsController::CHECK_ADS_NOTIFICATION);
     EXPECT_EQ(log.posts, (std::vector<AdsPost>(2, AdsPost{"ads_available_notification", true, {}})));
@@ -62,7 +62,7 @@ TEST_F(AdsControllerTest, AGoneControllerPostsNothingForAVideoItStarted) {
     engine::DestroyImmediate(controller->gameObject());
     Wait(3.f);
     EXPECT_TRUE(log.posts.empty());
-    EXPECT_EQ(kit->calls().back(), "report:incentivized_result_complete");
+    EXPECT_EQ(kit->calls.Last("Report")->args, std::vector<std::string>{"incentivized_result_complete"});
 }
 
 }  // namespace

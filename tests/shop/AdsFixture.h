@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/services/LocalRewardedVideo.h"
+#include "engine/services/Services.h"
 #include "frame/NotificationCenter.h"
 #include "tests/frame/ui/PopupTestScene.h"
 
@@ -43,15 +43,10 @@ class AdsTest : public PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
-        auto local = std::make_unique<engine::LocalRewardedVideo>();
-        local->SetVideoSeconds(2.f);
-        kit = local.get();
-        engine::RewardedVideo::Install(std::move(local));
+        kit = &engine::Services::LocalVideo();
+        kit->SetVideoSeconds(2.f);
     }
-    void TearDown() override {
-        PopupTest::TearDown();
-        engine::RewardedVideo::Install(nullptr);
-    }
+    void TearDown() override { PopupTest::TearDown(); }
     static void Post(const std::string& name) {
         NotificationCenter::defaultCenter().PostNotification(nullptr, name);
     }

@@ -74,13 +74,15 @@ TEST_F(RewardedVideoTest, AShowingThatCannotPlayStillReportsIncompleteOnTheNextF
     EXPECT_TRUE(reports.empty());
     Step();
     EXPECT_EQ(reports, std::vector<std::string>{engine::RewardedVideo::StateIncomplete});
-    EXPECT_EQ(kit.calls(),
+    EXPECT_EQ(kit.calls.Names(),
               (std::vector<std::string>{"SetRewardedVideoListener", "IsRewardedVideoAvailable",
-                                        "ShowRewardedVideo", "report:incentivized_result_incomplete"}));
+                                        "ShowRewardedVideo", "Report"}));
+    EXPECT_EQ(kit.calls.Last("Report")->args, std::vector<std::string>{"incentivized_result_incomplete"});
 }
 
 TEST_F(RewardedVideoTest, ScriptedPlaysAreTakenInOrderThenThePersonDecides) {
-    ASSERT_TRUE(kit.LoadScript(R"({"seconds": 2, "plays": ["fail", "close", "watch"]})"));
+    ASSERT_TRUE(
+        kit.Configure(nlohmann::json::parse(R"({"seconds": 2, "plays": ["fail", "close", "watch"]})")));
     for (int i = 0; i < 3; ++i) {
         kit.ShowRewardedVideo();
         Wait(2.2f);
@@ -95,17 +97,19 @@ TEST_F(RewardedVideoTest, ScriptedPlaysAreTakenInOrderThenThePersonDecides) {
     EXPECT_EQ(reports.back(), engine::RewardedVideo::StateIncomplete);
 }
 
-TEST_F(RewardedVideoTest, BadScriptsAreRefusedAndChangeNothing) {
+TEST_F(RewardedVideoTest, BadScriptsAreRefusedForTheSettings) {
     for (const char* script :
          {R"([])", R"({"plays": ["dance"]})", R"({"plays": "watch"})", R"({"available": "yes"})",
-          R"({"seconds": -1})", R"({"seconds": 100000})", R"({"plays": [[[[["watch"]]]]]})", "not json"}) {
+          R"({"seconds": -1})", R"({"seconds": 100000})", R"({"plays": [["watch"]]})"}) {
+        kit.SetVideoSeconds(1.f);
+        kit.SetAvailable(false);
         std::string error;
-        EXPECT_FALSE(kit.LoadScript(script, &error)) << script;
+        EXPECT_FALSE(kit.Configure(nlohmann::json::parse(script), &error)) << script;
         EXPECT_FALSE(error.empty()) << script;
+        EXPECT_TRUE(kit.IsRewardedVideoAvailable()) << script;
+        EXPECT_EQ(kit.VideoSeconds(), 5.f) << script;
     }
-    EXPECT_TRUE(kit.IsRewardedVideoAvailable());
-    EXPECT_EQ(kit.VideoSeconds(), 3.f);
-    EXPECT_TRUE(kit.LoadScript(R"({"available": false})"));
+    EXPECT_TRUE(kit.Configure(nlohmann::json::parse(R"({"available": false})")));
     EXPECT_FALSE(kit.IsRewardedVideoAvailable());
 }
 
