@@ -56,11 +56,14 @@ std::unique_ptr<engine::SceneObject> BuildJewel() {
         ->transform()
         .setLocalPosition({cell * 0.5f, 0.f, 0.f});
     jewel->m_selectLine = line;
-    jewel->m_comboDot = AddPicture(r, "ComboDot", "combo_dot", 3)->gameObject();
+    // The chain's dot is the select line's round joint, under the jewel, so the face stays readable.
+    jewel->m_comboDot = AddPicture(r, "ComboDot", "combo_dot", 1)->gameObject();
     jewel->m_mascotHelpMark = AddPicture(r, "MascotHelpMark", "mascot_help_mark", 4)->gameObject();
     jewel->m_mascotHelpMark->transform().setLocalPosition({cell * 0.25f, cell * 0.25f, 0.f});
     jewel->m_comboMark = AddPicture(r, "ComboMark", "combo_mark", 4)->gameObject();
     jewel->m_comboMark->SetActive(false);  // shown with a combo only
+    // The badge sits behind the combo number, which the board places a little above the cell's centre.
+    jewel->m_comboMark->transform().setLocalPosition({0.f, 24.f, 0.f});
     jewel->m_chainText = AddPicture(r, "ChainText", "chain_text", 5)->gameObject();
     jewel->m_chainText->transform().setLocalPosition({0.f, -cell * 0.3f, 0.f});
     jewel->m_chainText->SetActive(false);

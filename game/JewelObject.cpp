@@ -152,8 +152,22 @@ void JewelObject::ShowTypeSkin() {
     PopIn(skin->gameObject());
 }
 
+void JewelObject::LiftSkin(bool lifted) {
+    constexpr float kLiftScale = 1.12f, kLiftHeight = 4.f;  // world units: a twentieth of a cell
+    for (auto& skin : m_typeSkins) {
+        if (!skin) continue;
+        engine::Transform& t = skin->gameObject()->transform();
+        t.setLocalPosition({0.f, lifted ? kLiftHeight : 0.f, 0.f});
+        if (lifted || t.localScale().x > 1.f) {
+            const float s = lifted ? kLiftScale : 1.f;
+            t.setLocalScale({s, s, s});
+        }
+    }
+}
+
 void JewelObject::setJewelState(JewelState state) {
     m_state = state;
+    LiftSkin(state == JewelState::Selected);
     switch (state) {
         case JewelState::Normal:
             Show(m_selectEffect.get(), false);

@@ -118,6 +118,8 @@ class JewelObject : public engine::Component {
 
   private:
     void ShowTypeSkin();
+    // A jewel of the chain under the finger sits a little larger and higher than its neighbours.
+    void LiftSkin(bool lifted);
     void ShowCombo(float duration);
     void SetComboFill(float amount);
     void OnComboTimeUp();

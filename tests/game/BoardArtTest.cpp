@@ -2,6 +2,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 #include <string>
@@ -112,6 +113,43 @@ TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
             std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
         EXPECT_TRUE(drawn.count(art)) << art;
     }
+}
+
+// The jewels of the chain under the finger read as picked up: drawn larger and higher than the rest
+// of their kind, and back in line when the finger steps back off them.
+TEST_F(BoardArtTest, SelectedJewelsDrawLiftedUntilSteppedBackFrom) {
+    engine::HeadlessRenderer renderer;
+    engine::FrameDrawer::Attach(&renderer);
+    ShowEveryKindAndTheChainLooks();
+    Step(20);  // the pop of the picked jewels is over
+    JewelObject* last = J(5, 4);
+    ASSERT_EQ(last->getState(), JewelState::Selected);
+    const int type = static_cast<int>(last->getJewelType());
+    const std::string art =
+        std::filesystem::path(JewelGamePrefabs::ArtName(type)).filename().string() + ".svg";
+    // Heights of that kind's pictures, largest first.
+    auto heights = [&] {
+        std::vector<float> found;
+        for (const engine::DrawCommand& c : renderer.lastFrame())
+            if (c.kind == engine::DrawKind::Sprite && std::filesystem::path(c.texture).filename() == art)
+                found.push_back(c.size.y);
+        std::sort(found.rbegin(), found.rend());
+        return found;
+    };
+    const std::vector<float> lifted = heights();
+    ASSERT_GE(lifted.size(), 3u);
+    EXPECT_NEAR(lifted.front() / lifted.back(), 1.12f, 0.01f);
+
+    MoveTo({5, 5});  // back along the chain: the last jewel is let go
+    Step(2);
+    engine::FrameDrawer::Attach(nullptr);
+    ASSERT_EQ(last->getState(), JewelState::Normal);
+    const engine::SceneObject* skin =
+        last->gameObject()->Find(std::string("Skin_") + JewelGamePrefabs::SkinName(type));
+    ASSERT_NE(skin, nullptr);
+    EXPECT_EQ(skin->transform().localScale().x, 1.f);
+    EXPECT_EQ(skin->transform().localPosition().y, 0.f);
+    EXPECT_EQ(heights().size(), lifted.size());
 }
 
 TEST_F(BoardArtTest, BoardWithEveryKindAndTheChainLooksIsCaptured) {
