@@ -6,6 +6,7 @@
 #include "content/TestLoadBundle.h"
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
+#include "frame/MainScene.h"
 #include "frame/ui/BusDemoScenes.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/TutorGameDialogPopup.h"
@@ -22,6 +23,7 @@ void SceneRegistry::RegisterAll() {
     auto& scenes = engine::Engine::Get().scenes();
     scenes.RegisterScene("Boot",
                          [](engine::Scene& scene) { scene.AddRoot(engine::SceneObject::Create("Boot")); });
+    MainScene::Register();
     Prototype2Scene::Register();
     LoadingScene::Register();
     DemoScene::Register();
@@ -37,9 +39,8 @@ void SceneRegistry::RegisterAll() {
     MovieBonusPopup::RegisterTemplate();
 }
 
-// INTERIM: the game opens the interface demo; the title screen takes its place as the first scene.
 std::string SceneRegistry::DefaultScene() {
-    return DemoScene::kName;
+    return MainScene::kName;
 }
 
 }  // namespace hexfeast

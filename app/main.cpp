@@ -6,6 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/EmbeddedServer.h"
+#include "app/HeadlessStart.h"
 #include "app/SceneRegistry.h"
 #include "app/WindowRun.h"
 #include "engine/core/Engine.h"
@@ -28,7 +29,7 @@ int RunScreenshot(const hexfeast::AppOptions& options) {
     auto& engine = engine::Engine::Get();
     engine::FrameDrawer::Attach(renderer.get());
     const int frames = options.frames > 0 ? options.frames : 1;
-    engine.RunFrames(frames - 1);
+    hexfeast::HeadlessStart::RunFrames(frames - 1);
     engine::FrameDrawer::CaptureNextFrame(options.screenshot);
     engine.Step(1.f / 60.f);
     engine.Quit();
@@ -80,10 +81,11 @@ int main(int argc, char** argv) {
         // Nothing is drawn, but text and textures are measured as in a window.
         engine::HeadlessRenderer renderer;
         engine::FrameDrawer::Attach(&renderer);
-        engine.RunFrames(options->frames);
+        const bool loggedIn = HeadlessStart::RunFrames(options->frames);
         engine.Quit();
         engine::FrameDrawer::Attach(nullptr);
-        engine::Log::Info("ran ", options->frames, " frames headless");
+        engine::Log::Info("ran ", options->frames, " frames headless",
+                          loggedIn ? "; logged in, menu open" : "");
         return 0;
     }
     return WindowRun::Run(options->frames);

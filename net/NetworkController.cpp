@@ -71,7 +71,6 @@ void NetworkController::Observe(bool on) {
         {retMainGameMascotRequest::getNotificationName(), &C::OnRetMainGameMascot},
         {retPlayerAchievementRequest::getNotificationName(), &C::OnRetPlayerAchievement},
         {NOTIFICATION_FACEBOOK_READY, &C::OnFacebookReady},
-        {ConfirmPopup::CONFIRM_POPUP_NOTIFICATION, &C::OnLoginFailClosed},
     };
     auto& center = NotificationCenter::defaultCenter();
     for (const auto& [name, handler] : observers) {
@@ -261,19 +260,10 @@ void NetworkController::ShowLoginErrorPopup(const NetworkException& exception) {
     PopupManager& popups = *PopupManager::Instance();
     if (popups.GetToppestPopup<ConfirmPopup>()) return;
     CloseTopmost<TouchBlockerPopup>(popups);
-    if (ConfirmPopup* popup = popups.Add<ConfirmPopup>()) {
+    // Its way on is the title screen's start button, which the login failure shows again.
+    if (ConfirmPopup* popup = popups.Add<ConfirmPopup>())
         popup->SetLocalize(std::to_string(exception.errorCode));
-        loginFailPopup_ = popup;
-    }
     NotificationCenter::defaultCenter().PostNotification(this, NOTIFICATION_LOGIN_FAIL);
-}
-
-void NetworkController::OnLoginFailClosed(const Notification& n) {
-    if (!loginFailPopup_ || n.sender.get() != loginFailPopup_.get()) return;
-    loginFailPopup_.reset();
-    // INTERIM: the title screen's answer to NOTIFICATION_LOGIN_FAIL replaces this; until it exists
-    // closing the failure popup logs in again, so a failed query never leaves the login unfinished.
-    if (!loginSuccessful && !loginLanguage_.empty()) Login(loginLanguage_);
 }
 
 // Network errors and the manual retry.

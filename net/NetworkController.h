@@ -172,7 +172,6 @@ class NetworkController : public engine::Component {
     void OnRetMainGameMascot(const Notification& n);
     void OnRetPlayerAchievement(const Notification& n);
     void OnFacebookReady(const Notification& n);
-    void OnLoginFailClosed(const Notification& n);
     // The staged reload's reply of this stage arrived (in failure too): the chain moves on.
     bool ContinueReload(int32_t stage);
 
@@ -193,7 +192,6 @@ class NetworkController : public engine::Component {
     void Observe(bool on);
 
     std::string loginLanguage_;
-    engine::Ref<ConfirmPopup> loginFailPopup_;
     // The register or login request in flight, which a failure popup's Yes sends again.
     std::shared_ptr<BaseRequest> sessionRequest_;
     // Resends still waiting for their reply; the waiting popup closes when none is left.

@@ -4,6 +4,7 @@
 
 #include "engine/storage/BoundedJson.h"
 #include "frame/NotificationCenter.h"
+#include "frame/UITopPanel.h"
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
 #include "net/actAcceptAchievementReward.h"
@@ -262,8 +263,7 @@ void NetworkController::restartSceneReload(int32_t stage) {
             break;
         case 2:
             reloadStage_ = 2;
-            // INTERIM: the menu's top bar refreshes itself from the cached profile here
-            // (updatePlayerProfile) once it exists.
+            if (UITopPanel* bar = UITopPanel::Instance()) bar->updatePlayerProfile();
             RetPlayerInventory();
             center.PostNotification(this, NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER);
             break;

@@ -495,6 +495,10 @@ TEST_P(SessionFaults, EndInAPopupWithAWayOnAndLeaveNoWaitingPopup) {
             break;
         case WayOn::Confirm:
             static_cast<ConfirmPopup*>(popup)->OnClickButton();
+            // The title screen's start button is the way on: it logs in again.
+            Settle();
+            EXPECT_FALSE(Completed());
+            controller->Login("en");
             break;
         case WayOn::No:
             static_cast<RetryRequestPopup*>(popup)->OnClickButtonNo();

@@ -1,0 +1,89 @@
+#include "frame/MainPanelController.h"
+
+#include <map>
+
+#include "engine/services/Clock.h"
+#include "frame/MainSceneController.h"
+#include "frame/ui/ButtonEffectSetter.h"
+#include "frame/ui/NotificationPopup.h"
+#include "frame/ui/PopupManager.h"
+#include "net/NetworkController.h"
+#include "profile/EventPopup.h"
+#include "profile/ProfileManager.h"
+
+namespace hexfeast {
+namespace {
+
+std::map<std::string, MainPanelController::MenuAction>& actions() {
+    static std::map<std::string, MainPanelController::MenuAction> table;
+    return table;
+}
+
+void DecorateAllPopups() {
+    if (ButtonEffectSetter* setter = ButtonEffectSetter::Instance()) setter->AddButtonEffectToAllPopup();
+}
+
+}  // namespace
+
+void MainPanelController::SetMenuAction(const std::string& button, MenuAction action) {
+    if (action)
+        actions()[button] = std::move(action);
+    else
+        actions().erase(button);
+}
+
+bool MainPanelController::HasMenuAction(const std::string& button) {
+    return actions().count(button) > 0;
+}
+
+std::string MainPanelController::NotOpenYetText(const std::string& button) {
+    static const std::map<std::string, std::string> names = {
+        {Play, "The game set-up"},
+        {Draw, "The prize draw"},
+        {Storage, "The dessert storage"},
+        {Album, "The album"},
+        {Inbox, "The reward inbox"},
+        {Achievements, "The achievements"},
+        {Leaderboard, "The friends leaderboard"},
+        {GemShop, "The gem shop"},
+        {CoinShop, "The coin shop"},
+    };
+    auto it = names.find(button);
+    return (it == names.end() ? button : it->second) + " is not open yet.";
+}
+
+bool MainPanelController::DailyPopupDue(engine::DateTime lastRead, engine::DateTime now) {
+    return lastRead.Date().AddDays(1) <= now.Date();
+}
+
+void MainPanelController::OnMenuButton(const std::string& button) {
+    if (auto it = actions().find(button); it != actions().end()) {
+        it->second();
+        return;
+    }
+    if (auto* notice = PopupManager::Instance()->Add<NotificationPopup>())
+        notice->SetContent(NotOpenYetText(button));
+}
+
+void MainPanelController::Start() {
+    // INTERIM: the first-run tutorial guide takes the menu over here while a first run needs it.
+    if (!MainSceneController::EnteredFromGame()) QueueDailyPopups();
+}
+
+void MainPanelController::QueueDailyPopups() {
+    const ProfileManager* profile = ProfileManager::instance();
+    if (!profile) return;
+    const engine::DateTime today = engine::Clock::LocalNow();
+    const NetworkController* session = NetworkController::Instance();
+    const auto* sticker = session ? session->stickerNoticeResponse.get() : nullptr;
+    if (sticker && sticker->isEnable && DailyPopupDue(profile->getLastReadLineStickerDT(), today)) {
+        // INTERIM: the sticker promotion popup is queued here when the notice's type is 0.
+        DecorateAllPopups();
+    }
+    if (DailyPopupDue(profile->getLastReadEventDT(), today)) {
+        PopupManager::Instance()->Queue<EventPopup>();
+        DecorateAllPopups();
+    }
+}
+
+}  // namespace hexfeast
