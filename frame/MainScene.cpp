@@ -21,6 +21,7 @@
 #include "engine/ui/UISlider.h"
 #include "engine/ui/UITexture.h"
 #include "engine/ui/UIToggle.h"
+#include "frame/JPushController.h"
 #include "frame/LeaderBoardFadeOut.h"
 #include "frame/MainPanelController.h"
 #include "frame/MainSceneController.h"
@@ -424,6 +425,9 @@ void Build(engine::Scene& scene) {
     auto loader = SceneObject::Create("StaticManagerLoader");
     loader->AddComponent<StaticManagerLoader>();
     scene.AddRoot(std::move(loader));
+    auto push = SceneObject::Create("JPushController");
+    push->AddComponent<JPushController>();
+    scene.AddRoot(std::move(push));
     auto bundles = SceneObject::Create("BundleManagers");
     bundles->AddComponent<LangManager>();
     bundles->AddComponent<DLCManager>();

@@ -12,6 +12,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/services/Device.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundController.h"
@@ -45,9 +46,7 @@ void CloseBlockerPopup() {
 }
 
 void OpenWebPage(const std::string& path) {
-    const std::string address = engine::Config::Instance().GetString("hosts.web", "") + path;
-    // INTERIM: the browser stand-in of the platform services opens the page.
-    engine::Log::Info("open in the browser: ", address);
+    engine::Services::WebBrowser().OpenURL(engine::Config::Instance().GetString("hosts.web", "") + path);
 }
 
 void LoadDessertData() {

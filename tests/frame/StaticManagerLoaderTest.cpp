@@ -12,6 +12,8 @@
 #include "game/JewelGameLoader.h"
 #include "net/NetworkController.h"
 #include "profile/ProfileManager.h"
+#include "social/FacebookController.h"
+#include "social/FacebookManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/TestFolder.h"
 
@@ -63,6 +65,8 @@ TEST_F(StaticManagerLoaderTest, AddsEachMissingManagerOnceAndKeepsThemAcrossScen
     EXPECT_EQ(CountOf<NetworkController>(), 1u);
     EXPECT_EQ(CountOf<JewelGameLoader>(), 1u);
     EXPECT_EQ(CountOf<LocalizationSetter>(), 1u);
+    EXPECT_EQ(CountOf<FacebookManager>(), 1u);
+    EXPECT_EQ(CountOf<FacebookController>(), 1u);
     EXPECT_EQ(NetworkController::Instance()->gameObject(), first);
     EXPECT_EQ(JewelGameLoader::Instance()->gameObject(), first);
 }
