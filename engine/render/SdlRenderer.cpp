@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <vector>
 
 #include "engine/render/PlaceholderStyle.h"
@@ -28,6 +29,9 @@ std::string FileStem(const std::string& path) {
     size_t dot = name.find_last_of('.');
     return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
 }
+
+// Logical pixels from which a see-through fill is worth a picture of its own.
+constexpr float kLargeVeil = 256.f * 256.f;
 
 Vec2 Lerp2(Rect r, Vec2 t) {
     return {r.x + r.width * t.x, r.y + r.height * t.y};
@@ -65,7 +69,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::CreateOffscreen(int width, int height,
                                                           int logicalHeight, std::string* error) {
     std::unique_ptr<SdlRenderer> self(new SdlRenderer());
     // The layout SDL's software fills and blits have their fast paths for.
-    self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    self->surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, TextureCache::kTextureFormat);
     if (!self->surface_) {
         SetError(error, "surface");
         return nullptr;
@@ -89,11 +93,13 @@ bool SdlRenderer::Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeig
     fonts_ = std::make_unique<FontSet>();
     textures_ = std::make_unique<TextureCache>(renderer_);
     textCache_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
+    composed_ = std::make_unique<ComposedTextureCache>(renderer_);
     return true;
 }
 
 SdlRenderer::~SdlRenderer() {
     // Textures belong to the renderer: release them before it goes.
+    composed_.reset();
     textCache_.reset();
     textures_.reset();
     for (SDL_Texture* t : meshTextures_) SDL_DestroyTexture(t);
@@ -122,6 +128,7 @@ void SdlRenderer::EndFrame() {
     if (window_) SDL_RenderPresent(renderer_);
     textCache_->EndFrame();
     textures_->EndFrame();
+    composed_->EndFrame();
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
@@ -183,6 +190,31 @@ void SdlRenderer::FillPlain(const ScreenQuad& quad, Color color) {
     const SDL_Color c = ToSdl(color);
     if (c.a == 0) return;
     const Rect bounds = quad.Bounds();
+    if (c.a < 255 && bounds.width * bounds.height >= kLargeVeil) {
+        // A large see-through fill (a popup's dimming) blends far faster as a copy of a picture
+        // without its own transparency, faded as a whole, than as a blended fill.
+        std::optional<Rect> shown = bounds.Intersect(Rect(0, 0, logicalSize_.x, logicalSize_.y));
+        if (shown && currentClip_) shown = shown->Intersect(*currentClip_);
+        if (!shown) return;
+        const float scale = OutputScale();
+        const int w = static_cast<int>(std::ceil(shown->width * scale));
+        const int h = static_cast<int>(std::ceil(shown->height * scale));
+        const std::string key = "veil|" + std::to_string(int{c.r}) + '|' + std::to_string(int{c.g}) + '|' +
+                                std::to_string(int{c.b}) + '|' + std::to_string(w) + '|' + std::to_string(h);
+        SDL_Texture* veil = composed_->Get(
+            key, w, h,
+            [&] {
+                SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+                SDL_RenderClear(renderer_);
+            },
+            SDL_PIXELFORMAT_RGB888);
+        if (veil) {
+            SDL_SetTextureAlphaMod(veil, c.a);
+            const SDL_FRect to{shown->x, shown->y, w / scale, h / scale};
+            SDL_RenderCopyF(renderer_, veil, nullptr, &to);
+            return;
+        }
+    }
     const SDL_FRect rect{bounds.x, bounds.y, bounds.width, bounds.height};
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     if (c.a == 255) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
@@ -281,23 +313,33 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                     axis(unit.y, uv.y, uv.height, inner.y, inner.height)};
     };
     if (sliced) {
-        // One batch of triangles: shared edges leave no seams between the parts.
-        SDL_Color c = ToSdl(command.color);
-        std::vector<SDL_Vertex> vertices;
-        std::vector<int> indices;
-        for (const SlicePatch& patch :
-             NineSlicePatches(quad.size, src.size(), command.slices, command.sliceScale)) {
-            const int first = static_cast<int>(vertices.size());
-            const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-            for (Vec2 corner : corners) {
-                Vec2 p = quad.Map(Lerp2(patch.quad, corner));
-                Vec2 t = sample(Lerp2(patch.source, corner));
-                vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
+        // The parts as one batch of triangles: shared edges leave no seams between them.
+        auto drawParts = [&](auto map, SDL_Color c) {
+            std::vector<SDL_Vertex> vertices;
+            std::vector<int> indices;
+            for (const SlicePatch& patch :
+                 NineSlicePatches(quad.size, src.size(), command.slices, command.sliceScale)) {
+                const int first = static_cast<int>(vertices.size());
+                const Vec2 corners[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+                for (Vec2 corner : corners) {
+                    Vec2 p = map(Lerp2(patch.quad, corner));
+                    Vec2 t = sample(Lerp2(patch.source, corner));
+                    vertices.push_back({{p.x, p.y}, c, {t.x, t.y}});
+                }
+                for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
             }
-            for (int i : {0, 1, 2, 0, 2, 3}) indices.push_back(first + i);
+            SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()),
+                               indices.data(), static_cast<int>(indices.size()));
+        };
+        // A frame that keeps its size and tint is put together once, in real pixels, and copied whole.
+        SDL_Texture* whole = Picture(command, src, quad, tex, [&](int w, int h, SDL_Color tint) {
+            drawParts([&](Vec2 unit) { return Vec2{unit.x * w, unit.y * h}; }, tint);
+        });
+        if (whole) {
+            DrawWhole(whole, quad, command.color.a);
+            return;
         }
-        SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()),
-                           indices.data(), static_cast<int>(indices.size()));
+        drawParts([&](Vec2 unit) { return quad.Map(unit); }, ToSdl(command.color));
         return;
     }
     if (!radial) {
@@ -311,6 +353,22 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                           static_cast<int>(std::lround(uv.width * tex.width)),
                           static_cast<int>(std::lround(uv.height * tex.height))};
             SDL_FRect to{topLeft.x, topLeft.y, quad.size.x, quad.size.y};
+            // Scaling or tinting in software is several times slower than a plain copy, so such
+            // a sprite that keeps its size and tint is scaled and tinted once.
+            const float scale = OutputScale();
+            const bool plain = c.r == 255 && c.g == 255 && c.b == 255 &&
+                               std::lround(to.w * scale) == from.w && std::lround(to.h * scale) == from.h;
+            if (!plain) {
+                if (SDL_Texture* whole = Picture(command, src, quad, tex, [&](int w, int h, SDL_Color tint) {
+                        SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
+                        SDL_SetTextureAlphaMod(tex.texture, 255);
+                        const SDL_Rect all{0, 0, w, h};
+                        SDL_RenderCopy(renderer_, tex.texture, &from, &all);
+                    })) {
+                    DrawWhole(whole, quad, command.color.a);
+                    return;
+                }
+            }
             SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
             return;
         }
@@ -329,6 +387,45 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     }
     SDL_RenderGeometry(renderer_, tex.texture, vertices.data(), static_cast<int>(vertices.size()), nullptr,
                        0);
+}
+
+SDL_Texture* SdlRenderer::Picture(const DrawCommand& command, Rect source, const ScreenQuad& quad,
+                                  const CachedTexture& texture,
+                                  const std::function<void(int, int, SDL_Color)>& draw) {
+    const float scale = OutputScale();
+    const int w = static_cast<int>(std::lround(std::abs(quad.size.x) * scale));
+    const int h = static_cast<int>(std::lround(std::abs(quad.size.y) * scale));
+    SDL_Color tint = ToSdl(command.color);
+    tint.a = 255;
+    std::string key = command.texture;
+    for (float v :
+         {source.x, source.y, source.width, source.height, command.slices.left, command.slices.top,
+          command.slices.right, command.slices.bottom, command.sliceScale, quad.size.x, quad.size.y})
+        key += '|' + std::to_string(v);
+    for (int v : {texture.width, texture.height, w, h, int{tint.r}, int{tint.g}, int{tint.b}})
+        key += '|' + std::to_string(v);
+    return composed_->Get(key, w, h, [&] {
+        // Copied as they are, transparency and all, into the empty picture.
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
+        draw(w, h, tint);
+        SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+    });
+}
+
+void SdlRenderer::DrawWhole(SDL_Texture* texture, const ScreenQuad& quad, float alpha) {
+    const Color fade = Color::White().WithAlpha(alpha);
+    if (quad.rotation != 0.f) {
+        FillQuad(quad, {0, 0, 1, 1}, texture, {0, 0, 1, 1}, fade);
+        return;
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
+    SDL_SetTextureAlphaMod(texture, ToSdl(fade).a);
+    const Rect bounds = quad.Bounds();
+    // At its own pixel size, so it is copied rather than scaled.
+    const float scale = OutputScale();
+    const SDL_FRect to{bounds.x, bounds.y, w / scale, h / scale};
+    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const ScreenQuad& quad) {

@@ -5,11 +5,13 @@
 // positions in logical pixels.
 #include <SDL.h>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/render/ComposedTextureCache.h"
 #include "engine/render/FontSet.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenQuad.h"
@@ -45,6 +47,7 @@ class SdlRenderer : public Renderer {
     FontSet& fonts() { return *fonts_; }
     const TextTextureCache& textCache() const { return *textCache_; }
     const TextureCache& textures() const { return *textures_; }
+    const ComposedTextureCache& composed() const { return *composed_; }
     // Null when offscreen.
     SDL_Window* window() const { return window_; }
 
@@ -61,6 +64,12 @@ class SdlRenderer : public Renderer {
     // Fills the part [u0,v0]-[u1,v1] of the quad, textured with the texture's [uv] rect or in
     // plain colour when texture is null.
     void FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* texture, Rect uv, Color color);
+    // The sprite's picture at its size in real pixels, tinted but not faded, drawn once by
+    // `draw(width, height, tint)` into an empty picture; null while its size or tint is changing.
+    SDL_Texture* Picture(const DrawCommand& command, Rect source, const ScreenQuad& quad,
+                         const CachedTexture& texture, const std::function<void(int, int, SDL_Color)>& draw);
+    // A finished picture over the quad at its own pixel size, faded by alpha.
+    void DrawWhole(SDL_Texture* texture, const ScreenQuad& quad, float alpha);
     // A quad in one colour, as a rect fill when upright.
     void FillPlain(const ScreenQuad& quad, Color color);
     void DrawOutline(const ScreenQuad& quad, float lineWidth, Color color);
@@ -73,6 +82,7 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<FontSet> fonts_;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<TextTextureCache> textCache_;
+    std::unique_ptr<ComposedTextureCache> composed_;
     std::optional<Rect> currentClip_;
     std::vector<SDL_Texture*> meshTextures_;  // id i + 1 is element i
 };

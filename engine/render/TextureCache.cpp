@@ -71,7 +71,15 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
     VectorArt& art = Vector(path);
     if (!art.readable) return kMissing;
     if (!(pixels.x > 0.f && pixels.y > 0.f)) pixels = art.size;
-    std::pair<int, int> side{RasterSide(pixels.x), RasterSide(pixels.y)};
+    auto exactSide = [](float p) {
+        return static_cast<int>(std::lround(std::clamp(p, 1.f, SvgFile::kMaxSide)));
+    };
+    const std::pair<int, int> exact{exactSide(pixels.x), exactSide(pixels.y)};
+    auto& [first, last] = art.askedSince.try_emplace(exact, frame_, frame_).first->second;
+    if (last < frame_ - 1) first = frame_;
+    last = frame_;
+    std::pair<int, int> side =
+        frame_ - first >= kResizeFrames ? exact : std::pair{RasterSide(pixels.x), RasterSide(pixels.y)};
     auto it = art.rasters.find(side);
     if (it == art.rasters.end() && !art.rasters.empty() && frame_ - art.lastRasterFrame < kResizeFrames) {
         // Still changing size: the nearest raster, by how far its area is from the one asked for.
@@ -106,40 +114,40 @@ struct PixelFacts {
     std::optional<Color> uniform;
 };
 
-// Whether every pixel is opaque, and the colour when they are all one; a surface that cannot be
-// read in 32-bit colour tells nothing.
+// Whether every pixel of a 32-bit surface is opaque, and the colour when they are all one.
 PixelFacts ReadPixels(SDL_Surface* surface) {
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_RGBA32, 0);
-    if (!rgba) return {};
     PixelFacts facts;
-    if (SDL_LockSurface(rgba) == 0) {
-        const SDL_PixelFormat* f = rgba->format;
-        const Uint32 first = rgba->w > 0 && rgba->h > 0 ? *static_cast<const Uint32*>(rgba->pixels) : 0;
-        bool opaque = rgba->w > 0 && rgba->h > 0, same = opaque;
-        for (int y = 0; y < rgba->h && (opaque || same); ++y) {
-            const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(rgba->pixels) +
-                                                              static_cast<ptrdiff_t>(y) * rgba->pitch);
-            for (int x = 0; x < rgba->w; ++x) {
-                opaque = opaque && (row[x] & f->Amask) == f->Amask;
-                same = same && row[x] == first;
-            }
-        }
-        SDL_UnlockSurface(rgba);
-        facts.opaque = opaque;
-        if (same) {
-            Uint8 r = 0, g = 0, b = 0, a = 0;
-            SDL_GetRGBA(first, f, &r, &g, &b, &a);
-            facts.uniform = Color::FromBytes(r, g, b, a);
+    if (surface->w <= 0 || surface->h <= 0 || SDL_LockSurface(surface) != 0) return facts;
+    const SDL_PixelFormat* f = surface->format;
+    const Uint32 first = *static_cast<const Uint32*>(surface->pixels);
+    bool opaque = true, same = true;
+    for (int y = 0; y < surface->h && (opaque || same); ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) +
+                                                          static_cast<ptrdiff_t>(y) * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            opaque = opaque && (row[x] & f->Amask) == f->Amask;
+            same = same && row[x] == first;
         }
     }
-    SDL_FreeSurface(rgba);
+    SDL_UnlockSurface(surface);
+    facts.opaque = opaque;
+    if (same) {
+        Uint8 r = 0, g = 0, b = 0, a = 0;
+        SDL_GetRGBA(first, f, &r, &g, &b, &a);
+        facts.uniform = Color::FromBytes(r, g, b, a);
+    }
     return facts;
 }
 
 }  // namespace
 
-CachedTexture TextureCache::Upload(SDL_Surface* surface) {
+CachedTexture TextureCache::Upload(SDL_Surface* loaded) {
+    // Textures in the output's own layout: the software blitters' fast paths need source and
+    // destination alike (a layout SDL_CreateTextureFromSurface would keep as loaded).
+    SDL_Surface* surface = SDL_ConvertSurfaceFormat(loaded, kTextureFormat, 0);
+    SDL_FreeSurface(loaded);
     CachedTexture result;
+    if (!surface) return result;
     const PixelFacts facts = ReadPixels(surface);
     result.opaque = facts.opaque;
     result.uniform = facts.uniform;
@@ -177,6 +185,7 @@ size_t TextureCache::rasterSizes(const std::string& path) const {
 void TextureCache::EndFrame() {
     ++frame_;
     for (auto& [path, art] : vectors_) {
+        std::erase_if(art.askedSince, [&](const auto& asked) { return asked.second.second < frame_ - 1; });
         for (auto it = art.rasters.begin(); it != art.rasters.end();) {
             if (frame_ - it->second.lastUsedFrame > kMaxIdleFrames) {
                 SDL_DestroyTexture(it->second.texture.texture);

@@ -1,9 +1,11 @@
 #pragma once
 // Textures of one SDL renderer. Image files (PNG) load once at their own size. SVG files are read
 // once and rasterised at the pixel size they are drawn at, one texture per size, so vector art
-// stays sharp in any window. Sizes are rounded to a few steps per octave (exact below 32 px), and
-// a file that got a new size in the last few frames shows its nearest cached size meanwhile, so a
-// size tween rasterises a handful of times rather than every frame. Rasters not drawn for a while
+// stays sharp in any window. Sizes are rounded to a few steps per octave (exact below 32 px) while
+// they change; a size that holds for a few frames gets a raster of its own, drawn pixel for pixel
+// rather than scaled, which a software renderer does many times faster. A file that got a new
+// size in the last few frames shows its nearest cached size meanwhile, so a size tween
+// rasterises a handful of times rather than every frame. Rasters not drawn for a while
 // are dropped. A file that fails to load is logged once, remembered as missing and not tried
 // again; callers draw a placeholder for it.
 #include <SDL.h>
@@ -39,6 +41,8 @@ class TextureCache {
     // Frames in which a file keeps its nearest size after it was given a new one.
     static constexpr int64_t kResizeFrames = 4;
     static constexpr int kMaxIdleFrames = 120;
+    // The pixel layout of every texture, and of the offscreen surface they are drawn into.
+    static constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();
@@ -72,6 +76,8 @@ class TextureCache {
         Vec2 size;
         std::map<std::pair<int, int>, Raster> rasters;
         int64_t lastRasterFrame = -kResizeFrames;
+        // Since when each exact size asked for in the last frame has been asked for every frame.
+        std::map<std::pair<int, int>, std::pair<int64_t, int64_t>> askedSince;  // first, last frame
     };
     VectorArt& Vector(const std::string& path);
     const CachedTexture& GetVector(const std::string& path, Vec2 pixels);

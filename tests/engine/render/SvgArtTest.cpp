@@ -254,6 +254,8 @@ TEST(SvgArtTest, NineSlicePartsKeepTheirCorners) {
     }
 }
 
+// Drawn from its parts at first, and once its size has held for a few frames as one picture put
+// together once: both look the same.
 TEST(SvgArtTest, SlicedArtKeepsItsCornersAtAnySize) {
     const std::string frame = rendertest::WriteText("frame.svg", kFrame);
     auto r = SdlRenderer::CreateOffscreen(400, 200);
@@ -262,29 +264,42 @@ TEST(SvgArtTest, SlicedArtKeepsItsCornersAtAnySize) {
         int x, y, w, h;
     };
     const Quad quads[] = {{10, 10, 300, 60}, {10, 90, 64, 100}, {330, 10, 48, 48}};
-    r->BeginFrame(kBackground);
-    for (const Quad& q : quads) {
-        DrawCommand c = At(frame, q.x, q.y, q.w, q.h);
-        c.slices = {12, 12, 12, 12};
-        r->Submit(c);
-    }
-    rendertest::Capture shot(*r, "sliced.png");
-    r->EndFrame();
-    ASSERT_TRUE(shot.ok());
-    for (const Quad& q : quads) {
-        const std::string where = std::to_string(q.w) + "x" + std::to_string(q.h);
-        // Each corner holds its 8 px blue square, the same on the left and on the right.
-        for (int corner = 0; corner < 4; ++corner) {
-            int x0 = corner % 2 == 0 ? q.x : q.x + q.w - 8;
-            int y0 = corner / 2 == 0 ? q.y : q.y + q.h - 8;
-            EXPECT_TRUE(shot.IsBlue(x0, y0) && shot.IsBlue(x0 + 7, y0 + 7)) << where << " corner " << corner;
-            int outX = corner % 2 == 0 ? x0 + 8 : x0 - 1;
-            EXPECT_TRUE(shot.IsRed(outX, y0 + 4)) << where << " beside corner " << corner;
+    auto draw = [&](const std::string& name) {
+        r->BeginFrame(kBackground);
+        for (const Quad& q : quads) {
+            DrawCommand c = At(frame, q.x, q.y, q.w, q.h);
+            c.slices = {12, 12, 12, 12};
+            r->Submit(c);
         }
-        // No seam between the parts, and nothing outside the quad.
-        for (int x = q.x + 8; x < q.x + q.w - 8; ++x)
-            EXPECT_TRUE(shot.IsRed(x, q.y + q.h / 2)) << where << " x " << x;
-        EXPECT_TRUE(shot.IsBlack(q.x + q.w, q.y + q.h / 2)) << where;
-        EXPECT_TRUE(shot.IsBlack(q.x + q.w / 2, q.y + q.h)) << where;
+        auto shot = std::make_unique<rendertest::Capture>(*r, name);
+        r->EndFrame();
+        return shot;
+    };
+    std::vector<std::unique_ptr<rendertest::Capture>> shots;
+    shots.push_back(draw("sliced.png"));
+    EXPECT_EQ(r->composed().composeCount(), 0);
+    for (int i = 0; i < ComposedTextureCache::kSettleFrames; ++i) draw("settling.png");
+    shots.push_back(draw("sliced_whole.png"));
+    shots.push_back(draw("sliced_whole_again.png"));
+    EXPECT_EQ(r->composed().composeCount(), 3);
+    for (const auto& shot : shots) {
+        ASSERT_TRUE(shot->ok());
+        for (const Quad& q : quads) {
+            const std::string where = std::to_string(q.w) + "x" + std::to_string(q.h);
+            // Each corner holds its 8 px blue square, the same on the left and on the right.
+            for (int corner = 0; corner < 4; ++corner) {
+                int x0 = corner % 2 == 0 ? q.x : q.x + q.w - 8;
+                int y0 = corner / 2 == 0 ? q.y : q.y + q.h - 8;
+                EXPECT_TRUE(shot->IsBlue(x0, y0) && shot->IsBlue(x0 + 7, y0 + 7))
+                    << where << " corner " << corner;
+                int outX = corner % 2 == 0 ? x0 + 8 : x0 - 1;
+                EXPECT_TRUE(shot->IsRed(outX, y0 + 4)) << where << " beside corner " << corner;
+            }
+            // No seam between the parts, and nothing outside the quad.
+            for (int x = q.x + 8; x < q.x + q.w - 8; ++x)
+                EXPECT_TRUE(shot->IsRed(x, q.y + q.h / 2)) << where << " x " << x;
+            EXPECT_TRUE(shot->IsBlack(q.x + q.w, q.y + q.h / 2)) << where;
+            EXPECT_TRUE(shot->IsBlack(q.x + q.w / 2, q.y + q.h)) << where;
+        }
     }
 }

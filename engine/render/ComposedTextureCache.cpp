@@ -1,0 +1,52 @@
+#include "engine/render/ComposedTextureCache.h"
+
+namespace engine {
+
+ComposedTextureCache::~ComposedTextureCache() {
+    for (auto& [key, entry] : entries_)
+        if (entry.texture) SDL_DestroyTexture(entry.texture);
+}
+
+SDL_Texture* ComposedTextureCache::Get(const std::string& key, int width, int height, const Compose& compose,
+                                       Uint32 format) {
+    auto [it, added] = entries_.try_emplace(key, Entry{nullptr, frame_, frame_});
+    Entry& entry = it->second;
+    if (entry.lastAsked < frame_ - 1) entry.firstAsked = frame_;
+    entry.lastAsked = frame_;
+    if (entry.texture || frame_ - entry.firstAsked < kSettleFrames || width <= 0 || height <= 0)
+        return entry.texture;
+    SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
+    if (SDL_SetRenderTarget(renderer_, texture) != 0) {
+        SDL_DestroyTexture(texture);
+        return nullptr;
+    }
+    SDL_BlendMode drawMode = SDL_BLENDMODE_BLEND;
+    SDL_GetRenderDrawBlendMode(renderer_, &drawMode);
+    Uint8 r = 0, g = 0, b = 0, a = 0;
+    SDL_GetRenderDrawColor(renderer_, &r, &g, &b, &a);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
+    SDL_RenderClear(renderer_);
+    compose();
+    SDL_SetRenderTarget(renderer_, previous);
+    SDL_SetRenderDrawColor(renderer_, r, g, b, a);
+    SDL_SetRenderDrawBlendMode(renderer_, drawMode);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    ++composeCount_;
+    entry.texture = texture;
+    return texture;
+}
+
+void ComposedTextureCache::EndFrame() {
+    ++frame_;
+    std::erase_if(entries_, [&](const auto& keyed) {
+        const Entry& entry = keyed.second;
+        const bool drop =
+            entry.texture ? frame_ - entry.lastAsked > kMaxIdleFrames : entry.lastAsked < frame_ - 1;
+        if (drop && entry.texture) SDL_DestroyTexture(entry.texture);
+        return drop;
+    });
+}
+
+}  // namespace engine

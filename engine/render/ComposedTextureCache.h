@@ -1,0 +1,51 @@
+#pragma once
+// Pictures drawn once from several draws and then reused whole: a software renderer copies a
+// finished picture pixel for pixel many times faster than it draws its parts again. Each is
+// kept under a key the caller builds from everything that shapes it, made only once the key has
+// been asked for in each of a few frames running (so a size tween keeps drawing its parts rather
+// than making a picture per frame), and dropped when not used for a while.
+#include <SDL.h>
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+#include "engine/render/TextureCache.h"
+
+namespace engine {
+
+class ComposedTextureCache {
+  public:
+    static constexpr int64_t kSettleFrames = 4;
+    static constexpr int64_t kMaxIdleFrames = 120;
+
+    explicit ComposedTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    ~ComposedTextureCache();
+    ComposedTextureCache(const ComposedTextureCache&) = delete;
+    ComposedTextureCache& operator=(const ComposedTextureCache&) = delete;
+
+    // Draws into the new picture, which is the render target (pixel coordinates, cleared to
+    // transparent) while it runs.
+    using Compose = std::function<void()>;
+    // The picture under the key: null until the key has settled, or when no picture can be made.
+    SDL_Texture* Get(const std::string& key, int width, int height, const Compose& compose,
+                     Uint32 format = TextureCache::kTextureFormat);
+    // Call once per frame.
+    void EndFrame();
+    size_t size() const { return entries_.size(); }
+    int64_t composeCount() const { return composeCount_; }
+
+  private:
+    struct Entry {
+        SDL_Texture* texture = nullptr;
+        int64_t firstAsked = 0;  // of the run of frames it has been asked for in
+        int64_t lastAsked = 0;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<std::string, Entry> entries_;
+    int64_t frame_ = 0;
+    int64_t composeCount_ = 0;
+};
+
+}  // namespace engine
