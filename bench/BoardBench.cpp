@@ -13,6 +13,7 @@
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
 #include "game/Prototype2Scene.h"
+#include "game/SceneSwitcher.h"
 
 namespace {
 
@@ -31,7 +32,7 @@ JewelController* LoadGame(uint32_t seed, float extraSeconds) {
         bonuses->push_back(b);
     }
     auto setup = std::make_shared<JewelGameSetup>(nullptr, bonuses);
-    JewelController::SetSetupProvider([setup] { return setup; });
+    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, setup);
     Prototype2Scene::Register();
     auto& e = engine::Engine::Get();
     e.scenes().LoadScene(Prototype2Scene::kName);

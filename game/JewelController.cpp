@@ -8,26 +8,18 @@
 #include "frame/SoundController.h"
 #include "frame/ui/PopupManager.h"
 #include "game/HexGridLayout.h"
+#include "game/JewelGameSetup.h"
+#include "game/SceneSwitcher.h"
 
 namespace hexfeast {
 
-namespace {
-JewelController::SetupProvider& Provider() {
-    static JewelController::SetupProvider provider;
-    return provider;
-}
-}  // namespace
-
-void JewelController::SetSetupProvider(SetupProvider provider) {
-    Provider() = std::move(provider);
-}
-
 void JewelController::Awake() {
-    if (auto& provider = Provider())
-        if (std::shared_ptr<JewelGameSetup> setup = provider()) {
-            ApplyRoundTime(*setup);
-            ApplyMascotSkills(*setup);
-        }
+    // The round's set-up record, kept by the game loader; without one every default stays.
+    if (std::shared_ptr<JewelGameSetup> setup =
+            SceneSwitcher::Instance().GetParam<JewelGameSetup>(SceneSwitcher::ParamJewelGameSetup)) {
+        ApplyRoundTime(*setup);
+        ApplyMascotSkills(*setup);
+    }
     m_colorSets = colorSets();
     m_gameState = GameState::Idle;
     m_maxCombo = 0;

@@ -88,10 +88,6 @@ class JewelController : public engine::Component {
     static constexpr const char* TUTOR_FINGER_STEP_3_END_NOTIFICATION =
         "TUTOR_FINGER_STEP_3_END_NOTIFICATION";
 
-    // Where the round's set-up record comes from: the cross-scene value "jewelGameSetup" that the
-    // game loader keeps. Without a provider, or when it gives none, every default stays.
-    using SetupProvider = std::function<std::shared_ptr<JewelGameSetup>()>;
-    static void SetSetupProvider(SetupProvider provider);
     // A template of the game scene through the scene's resource manager, uncached; null (logged)
     // when there is no manager or no such template.
     static engine::PrefabPtr LoadTemplate(const char* path);

@@ -15,6 +15,7 @@
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
 #include "game/Prototype2Scene.h"
+#include "game/SceneSwitcher.h"
 #include "tests/EngineFixture.h"
 
 namespace hexfeast::testing {
@@ -46,12 +47,12 @@ class BoardTest : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
         engine::Input::Clear();
         GameRandom::Seed(7);
-        JewelController::SetSetupProvider(nullptr);
+        SceneSwitcher::Instance().ClearParams();
         Prototype2Scene::Register();
     }
     void TearDown() override {
         GameRandom::SetSource(nullptr);
-        JewelController::SetSetupProvider(nullptr);
+        SceneSwitcher::Instance().ClearParams();
         engine::Input::Clear();
         EngineTest::TearDown();
         NotificationCenter::defaultCenter().Clear();

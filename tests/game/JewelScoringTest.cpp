@@ -5,6 +5,7 @@
 
 #include "engine/ui/UILabel.h"
 #include "game/JewelSwipe.h"
+#include "game/SceneSwitcher.h"
 #include "tests/game/BoardFixture.h"
 
 namespace hexfeast::testing {
@@ -270,7 +271,7 @@ TEST_P(SetupRecord, SkillsAndEventBonusesShapeTheRound) {
         bonuses->push_back(b);
     }
     auto setup = std::make_shared<JewelGameSetup>(skills, bonuses);
-    JewelController::SetSetupProvider([setup] { return setup; });
+    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, setup);
     LoadGame();
     EXPECT_FLOAT_EQ(controller->getMaxGameTime(), c.gameTime);
     EXPECT_EQ(controller->getBaseScore(), c.baseScore);

@@ -299,14 +299,13 @@ class RoundFinishTest : public RoundFlowTest {
         network = engine::SceneObject::New("Network")->AddComponent<NetworkController>();
         engine::DontDestroyOnLoad(network->gameObject());
         // An experience skill of 50: the result multiplies the experience by 1.5 only at the end.
-        JewelController::SetSetupProvider([] {
-            auto skills = std::make_shared<std::vector<MascotSkillEntity>>();
-            MascotSkillEntity skill;
-            skill.skillType = 3;
-            skill.amplitude = 50;
-            skills->push_back(skill);
-            return std::make_shared<JewelGameSetup>(skills, nullptr);
-        });
+        auto skills = std::make_shared<std::vector<MascotSkillEntity>>();
+        MascotSkillEntity skill;
+        skill.skillType = 3;
+        skill.amplitude = 50;
+        skills->push_back(skill);
+        SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup,
+                                           std::make_shared<JewelGameSetup>(skills, nullptr));
         LoadGame();
     }
     void TearDown() override {
