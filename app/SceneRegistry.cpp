@@ -14,6 +14,8 @@
 #include "game/LoadingScene.h"
 #include "game/Prototype2Scene.h"
 #include "profile/CoinBonusPopup.h"
+#include "profile/CollectionComponents.h"
+#include "profile/DrawPopups.h"
 #include "profile/LevelUpPopup.h"
 #include "shop/MovieBonusPopup.h"
 
@@ -37,6 +39,8 @@ void SceneRegistry::RegisterAll() {
     LevelUpPopup::RegisterTemplate();
     CoinBonusPopup::RegisterTemplate();
     MovieBonusPopup::RegisterTemplate();
+    DrawPopups::RegisterAll();
+    CollectionComponents::RegisterAll();
 }
 
 std::string SceneRegistry::DefaultScene() {

@@ -62,6 +62,7 @@ ProfileManager* ProfileManager::instance() {
 }
 
 void ProfileManager::Awake() {
+    BuildMascotTable();
     mPlayerSaveData = nlohmann::ordered_json::object();
     mAteDessertData = nlohmann::ordered_json::object();
     ApplyDefaults();

@@ -11,13 +11,17 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/core/Callback.h"
 #include "engine/core/Component.h"
 #include "engine/services/DateTime.h"
 #include "net/GameProfileEntity.h"
+#include "profile/DessertData.h"
+#include "profile/MascotData.h"
 #include "profile/ProfileKey.h"
 
 namespace hexfeast {
@@ -79,6 +83,18 @@ class ProfileManager : public engine::Component {
     // Reads the files over the current values; false when one is missing or unreadable.
     [[nodiscard]] bool Load();
 
+    // The catalogues. An id that is not in them gives none; callers check.
+    std::optional<MascotData> getMascotData(const std::string& id) const;
+    std::optional<DessertData> getDessertData(const std::string& id) const;
+    // Reads the dessert table of the content packs (pack and text "dessertData") over the
+    // catalogue: each element replaces the entry of its id, entries not in the table stay.
+    void LoadDessertData();
+    // The same from the table's text. A malformed element is logged and ends the reading; the
+    // elements before it stay. False when the text or an element could not be read.
+    bool ReadDessertTable(std::string_view text);
+    const std::map<std::string, MascotData>& mascotDataTable() const { return mMascotDataTable; }
+    const std::map<std::string, DessertData>& dessertDataTable() const { return mDessertDataTable; }
+
     // Where the analytics recorder hears of tutorial steps; empty when there is none.
     static void SetTutorialStepReporter(std::function<void(int64_t)> reporter);
 
@@ -95,6 +111,7 @@ class ProfileManager : public engine::Component {
     void OnDestroy() override;
 
   private:
+    void BuildMascotTable();
     void ApplyDefaults();
     const nlohmann::ordered_json* Find(ProfileKey key) const;
     std::optional<int64_t> GetInt(ProfileKey key) const;
@@ -107,6 +124,8 @@ class ProfileManager : public engine::Component {
 
     nlohmann::ordered_json mPlayerSaveData = nlohmann::ordered_json::object();
     nlohmann::ordered_json mAteDessertData = nlohmann::ordered_json::object();
+    std::map<std::string, MascotData> mMascotDataTable;
+    std::map<std::string, DessertData> mDessertDataTable;
     bool mPlayerFileHeld = false;
     bool mDessertFileHeld = false;
 };

@@ -73,7 +73,8 @@ GameService::Json GameService::GachaDraw(const Json& body) {
                             : type == Wire(ResourceType::Gem) ? EventAmplitude(EffectType::GACHA_DISCOUNT_GEM)
                                                               : 0);
     // The client pays the price it was shown; a discount that ended meanwhile is a changed price.
-    if (sentDiscount != discount) throw ActionError{ServerStatus::PriceChanged, "the draw price has changed"};
+    if (sentDiscount != discount)
+        throw ActionError{ServerStatus::DrawPriceChanged, "the draw price has changed"};
     const std::int64_t price = listPrice - discount;
     Spend(p, type, price);
 

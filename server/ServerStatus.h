@@ -31,6 +31,8 @@ enum class ServerStatus : std::int64_t {
     ShareNotEntitled = 23003,
     ReceiptInvalid = 24001,
     NoOpenOrder = 24002,
+    // A draw sent with a discount that no longer applies: the client refreshes its pools.
+    DrawPriceChanged = 27005,
 };
 
 }  // namespace hexfeast::server

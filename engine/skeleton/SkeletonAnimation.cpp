@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
+#include "engine/skeleton/SkeletonWidget.h"
 
 namespace engine {
 
@@ -95,7 +96,9 @@ bool SkeletonAnimation::IsDrawn() const {
 
 void SkeletonAnimation::AppendDrawCommands(std::vector<DrawCommand>& out) {
     std::vector<SkeletonAnimation*> all = FindObjectsOfType<SkeletonAnimation>();
-    std::erase_if(all, [](SkeletonAnimation* s) { return !s->IsDrawn(); });
+    // Those drawn with the interface are not drawn again through the camera.
+    std::erase_if(all,
+                  [](SkeletonAnimation* s) { return !s->IsDrawn() || s->GetComponent<SkeletonWidget>(); });
     std::stable_sort(all.begin(), all.end(), [](const SkeletonAnimation* a, const SkeletonAnimation* b) {
         return a->sortingOrder < b->sortingOrder;
     });

@@ -49,7 +49,8 @@ class SkeletonAnimation : public Copyable<SkeletonAnimation> {
     // The world-space picture of this skeleton.
     DrawCommand PlaceholderCommand() const;
     bool IsDrawn() const;
-    // Pictures of every active skeleton of the loaded scenes, by sorting order, then scene order.
+    // Pictures of every active skeleton of the loaded scenes, by sorting order, then scene order;
+    // those drawn with the interface (SkeletonWidget) are left out.
     static void AppendDrawCommands(std::vector<DrawCommand>& out);
 
   private:

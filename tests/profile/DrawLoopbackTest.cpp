@@ -1,0 +1,254 @@
+// A player at the prize draw against the local server over loopback: draws with coins and with
+// gems, the reveal, eating a dessert to the end and catching its mascot, keeping a dessert for
+// later, a draw that cannot be paid, and prices that change while the player decides.
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+#include "engine/http/CurlHttpClient.h"
+#include "engine/ui/UILocalize.h"
+#include "frame/ui/ConfirmPopup.h"
+#include "frame/ui/ScreenDirector.h"
+#include "net/NetworkController.h"
+#include "profile/PrizeDrawScreens.h"
+#include "profile/ConfirmGachaPopup.h"
+#include "profile/ConfirmPassToStoragePopup.h"
+#include "profile/EatDessertController.h"
+#include "profile/GachaController.h"
+#include "profile/GachaDessertController.h"
+#include "profile/GetMascotInDessert.h"
+#include "profile/GetMascotPopup.h"
+#include "profile/SkeletonDessertController.h"
+#include "server/GameServer.h"
+#include "tests/frame/ui/FaderFixture.h"
+#include "tests/net/TransportFixture.h"
+#include "tests/profile/DrawFixture.h"
+
+namespace hexfeast {
+namespace {
+
+using namespace std::chrono;
+
+class DrawLoopbackTest : public testing::DrawTest {
+  protected:
+    void SetUp() override {
+        DrawTest::SetUp();
+        auto options = testing::LoopbackServerOptions();
+        options.clock = [this] { return now; };
+        server = std::make_unique<server::GameServer>(options);
+        ASSERT_GT(server->Start(), 0) << server->LastError();
+        auto& config = engine::Config::Instance();
+        config.Set("server.baseUrl", server->BaseUrl());
+        config.Set("server.connectTimeoutSeconds", 2);
+        config.Set("server.stallTimeoutSeconds", 2);
+
+        InstallAllDessertPacks();
+        profile->LoadDessertData();
+        session = managers->AddComponent<NetworkController>();
+        director = engine::SceneObject::New("Director", uiRoot)->AddComponent<ScreenDirector>();
+        director->screenFader = testing::AddTestFader(uiRoot);
+        home = engine::SceneObject::New("Home", uiRoot);
+        screens = PrizeDrawScreens::Build(uiRoot, director, home);
+        Step(2);
+        screens.gacha->SetActive(false);
+        PrizeDrawScreens::HideInnerScreens(screens);
+
+        session->Register();
+        RunUntil([&] { return session->loginSuccessful; });
+        ASSERT_TRUE(session->loginSuccessful);
+    }
+    void TearDown() override {
+        DrawTest::TearDown();
+        server->Stop();
+    }
+
+    void RunUntil(const std::function<bool()>& done, milliseconds limit = seconds(5)) {
+        const auto deadline = steady_clock::now() + limit;
+        while (!done() && steady_clock::now() < deadline) {
+            Step();
+            engine::CurlHttpClient::Shared().Wait(1);
+        }
+    }
+    // Runs until the screen shows and the fade has let go of it.
+    void WaitForScreen(engine::SceneObject* screen) {
+        RunUntil([&] { return screen->activeInHierarchy(); });
+        ASSERT_TRUE(screen->activeInHierarchy()) << screen->name();
+        Step(20);
+    }
+    const PlayerEntity& Player() const { return *session->playerProfileResponse->playerEntity; }
+    int64_t Mascots(const std::string& id) const {
+        for (const auto& m :
+             session->playerInventoryResponse->mascotList.value_or(std::vector<MascotInventoryEntity>{}))
+            if (m.mascotId == id) return m.qty;
+        return 0;
+    }
+    void OpenDrawScreen() {
+        director->Redirect(home, screens.gacha);
+        WaitForScreen(screens.gacha);
+    }
+    // Confirms one draw in that currency; false when the confirmation did not open.
+    bool ConfirmDraw(bool gem) {
+        gem ? screens.gachaController->OnClickGemGacha() : screens.gachaController->OnClickCoinGacha();
+        auto* confirm = TopPopup<ConfirmGachaPopup>();
+        if (!confirm) return false;
+        confirm->OnClickButtonYes();
+        return true;
+    }
+    // The drawn dessert, once the reveal has shown it (its draw animation skipped).
+    std::string Reveal() {
+        WaitForScreen(screens.reveal);
+        screens.revealController->OnClickSkipAnimation();
+        RunUntil([&] { return screens.revealController->eatButton->activeSelf(); });
+        EXPECT_TRUE(screens.revealController->dessertCard->activeSelf());
+        return screens.revealController->currentDessert ? screens.revealController->currentDessert->id() : "";
+    }
+    void ClosePopup() {
+        if (auto* popup = TopPopup<ConfirmPopup>()) popup->OnClickButton();
+        Step(30);
+    }
+
+    server::TimePoint now = system_clock::now();
+    std::unique_ptr<server::GameServer> server;
+    NetworkController* session = nullptr;
+    ScreenDirector* director = nullptr;
+    engine::SceneObject* home = nullptr;
+    DrawScreens screens;
+};
+
+TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
+    const int64_t gold = Player().gold, gems = Player().gem;
+    OpenDrawScreen();
+    GachaController* gacha = screens.gachaController;
+    EXPECT_EQ(gacha->coinPriceLabel->text(), "900");
+    EXPECT_TRUE(gacha->coinDiscountLabel->gameObject()->activeSelf());
+    EXPECT_EQ(gacha->coinDiscountLabel->text(), "10% OFF");
+    EXPECT_EQ(gacha->gemPriceLabel->text(), "5");
+    EXPECT_FALSE(gacha->gemDiscountLabel->gameObject()->activeSelf());
+
+    // Coins first, then gems, until a dessert with a mascot comes; the others are kept.
+    bool eaten = false, keptOne = false;
+    int coinDraws = 0, gemDraws = 0;
+    for (int draw = 0; draw < 5 && !eaten; ++draw) {
+        const bool gem = draw > 0;
+        ASSERT_TRUE(ConfirmDraw(gem));
+        (gem ? gemDraws : coinDraws)++;
+        const std::string dessert = Reveal();
+        ASSERT_FALSE(dessert.empty());
+        EXPECT_EQ(screens.revealController->numberLabel->text(),
+                  DessertData::NumberText(profile->getDessertData(dessert)->number()));
+        const int number = profile->getDessertData(dessert)->number();
+        if (number % 4 == 0) {
+            // Kept for later: the first time a notice says where it went.
+            screens.revealController->OnClickBack();
+            RunUntil(
+                [&] { return TopPopup<ConfirmPassToStoragePopup>() || screens.gacha->activeInHierarchy(); });
+            if (!keptOne) {
+                auto* notice = TopPopup<ConfirmPassToStoragePopup>();
+                ASSERT_TRUE(notice) << "the first dessert kept shows the storage notice";
+                notice->OnClickButton();
+            }
+            keptOne = true;
+            WaitForScreen(screens.gacha);
+            continue;
+        }
+
+        // Eat it: tap after each bite until the mascot shows, catch it, and eat on to the end.
+        screens.revealController->OnClickEatCurrentDessert();
+        WaitForScreen(screens.eating);
+        EXPECT_EQ(screens.eatingController->currentDessertId, dessert);
+        SkeletonDessertController* view = screens.eatingController->dessertView.get();
+        GetMascotInDessert* slots = view->mascotInDessert.get();
+        ASSERT_TRUE(slots);
+        ASSERT_EQ(slots->GetMasscots().size(), 1u);
+        const std::string mascot = *slots->GetMasscots().front().mascotId;
+        const int64_t copies = Mascots(mascot), awarded = slots->GetMasscots().front().qty;
+        bool caught = false;
+        for (int tap = 0; tap < 40 && screens.eating->activeInHierarchy(); ++tap) {
+            if (slots)
+                for (const auto& skeleton : slots->getMascotSkeletons())
+                    if (skeleton && skeleton->gameObject()->activeInHierarchy()) {
+                        skeleton->gameObject()->GetComponent<engine::UIEventTrigger>()->OnClick();
+                        auto* popup = TopPopup<GetMascotPopup>();
+                        ASSERT_TRUE(popup);
+                        EXPECT_EQ(popup->quantityLabel->text(), "x" + std::to_string(awarded));
+                        ClosePopup();
+                        caught = true;
+                    }
+            if (screens.eating->activeInHierarchy()) view->OnClick();
+            RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
+                     seconds(2));
+            if (!view->dessertSkeleton) slots = nullptr;
+        }
+        EXPECT_TRUE(caught);
+        RunUntil([&] { return home->activeInHierarchy(); });
+        ASSERT_TRUE(home->activeInHierarchy()) << "the eaten dessert leads home";
+        EXPECT_EQ(Mascots(mascot), copies + awarded)
+            << "the catch is reported with the start reply's quantity";
+        EXPECT_TRUE(profile->canSkipEatDessert(dessert)) << "an eaten dessert may be skipped from now on";
+        eaten = true;
+    }
+    ASSERT_TRUE(eaten) << "five draws without a mascot dessert";
+
+    // The balance the server reports after the reloads: the shown prices, no more.
+    EXPECT_EQ(Player().gold, gold - 900 * coinDraws);
+    EXPECT_EQ(Player().gem, gems - 5 * gemDraws);
+}
+
+TEST_F(DrawLoopbackTest, RefusedDrawsAndChangedPricesSpendNothingAndRefreshThePools) {
+    OpenDrawScreen();
+    GachaController* gacha = screens.gachaController;
+    // Two coin draws leave less than a third costs; each dessert is kept.
+    for (int draw = 0; draw < 2; ++draw) {
+        ASSERT_TRUE(ConfirmDraw(false));
+        Reveal();
+        screens.revealController->OnClickBack();
+        RunUntil([&] { return TopPopup<ConfirmPassToStoragePopup>() || screens.gacha->activeInHierarchy(); });
+        if (auto* notice = TopPopup<ConfirmPassToStoragePopup>()) notice->OnClickButton();
+        WaitForScreen(screens.gacha);
+    }
+    const int64_t gold = Player().gold, gems = Player().gem;
+    ASSERT_LT(gold, 900);
+
+    auto pools = session->gachaPoolResponse;
+    ASSERT_TRUE(ConfirmDraw(false));
+    RunUntil([&] { return TopPopup<ConfirmPopup>() != nullptr; });
+    auto* refused = TopPopup<ConfirmPopup>();
+    ASSERT_TRUE(refused) << "the refusal is shown";
+    EXPECT_EQ(refused->m_content->GetComponent<engine::UILocalize>()->key, "21002");
+    RunUntil([&] { return session->gachaPoolResponse != pools; });
+    EXPECT_NE(session->gachaPoolResponse, pools) << "a refused draw fetches the pools again";
+    EXPECT_TRUE(screens.gacha->activeInHierarchy()) << "no reveal for a refused draw";
+    ClosePopup();
+
+    // The sale ends while the player looks at a price: the gem price was not on sale, so it
+    // still draws, but the coin price the confirmation shows is gone.
+    gacha->OnClickCoinGacha();
+    auto* confirm = TopPopup<ConfirmGachaPopup>();
+    ASSERT_TRUE(confirm);
+    EXPECT_EQ(confirm->price, 900);
+    now += days(400);
+    pools = session->gachaPoolResponse;
+    NotificationCenter::defaultCenter().PostNotification(nullptr,
+                                                         GachaController::NOTIFICATION_UPDATE_GACHA_POOL);
+    RunUntil([&] { return session->gachaPoolResponse != pools; });
+    EXPECT_EQ(gacha->coinPriceLabel->text(), "1,000");
+    EXPECT_FALSE(gacha->coinDiscountLabel->gameObject()->activeSelf());
+    pools = session->gachaPoolResponse;
+    confirm->OnClickButtonNo();
+    // Under the waiting popup of the pool request.
+    auto* changed = PopupManager::Instance()->GetToppestPopup<ConfirmPopup>();
+    ASSERT_TRUE(changed) << "the player hears of the change although he said no";
+    EXPECT_EQ(changed->m_content->GetComponent<engine::UILocalize>()->key, "27005");
+    RunUntil([&] { return session->gachaPoolResponse != pools; });
+    EXPECT_NE(session->gachaPoolResponse, pools);
+    ClosePopup();
+
+    // Nothing was spent by any of it.
+    session->RetPlayerDataset();
+    RunUntil([&] { return session->profileLoaded && session->dictionaryLoaded; });
+    EXPECT_EQ(Player().gold, gold);
+    EXPECT_EQ(Player().gem, gems);
+}
+
+}  // namespace
+}  // namespace hexfeast
