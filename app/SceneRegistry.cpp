@@ -16,6 +16,8 @@
 #include "profile/CoinBonusPopup.h"
 #include "profile/CollectionComponents.h"
 #include "profile/DrawPopups.h"
+#include "profile/CollectionMenu.h"
+#include "profile/CollectionScreens.h"
 #include "profile/LevelUpPopup.h"
 #include "shop/MovieBonusPopup.h"
 
@@ -41,6 +43,8 @@ void SceneRegistry::RegisterAll() {
     MovieBonusPopup::RegisterTemplate();
     DrawPopups::RegisterAll();
     CollectionComponents::RegisterAll();
+    CollectionScreens::RegisterAll();
+    MainScene::AddScreens("collection", CollectionMenu::Place);
 }
 
 std::string SceneRegistry::DefaultScene() {

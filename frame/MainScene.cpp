@@ -1,5 +1,6 @@
 #include "frame/MainScene.h"
 
+#include <map>
 #include <memory>
 #include <string>
 #include <utility>
@@ -154,6 +155,11 @@ ScreenFader* AddFader(SceneObject* parent) {
     preset->setEnabled(false);
     o->AddComponent(std::move(preset));
     return o->AddComponent<ScreenFader>();
+}
+
+std::map<std::string, MainScene::ScreenBuilder>& screenBuilders() {
+    static std::map<std::string, MainScene::ScreenBuilder> builders;
+    return builders;
 }
 
 struct Screens {
@@ -410,6 +416,7 @@ std::unique_ptr<SceneObject> BuildInterface() {
                                        });
     MainPanelController::SetMenuAction(MainPanelController::Events,
                                        [] { PopupManager::Instance()->Queue<EventPopup>(); });
+    for (const auto& [name, build] : screenBuilders()) build(root, director, screens.menu);
 
     auto* scene = root->AddComponent<MainSceneController>();
     scene->launchObjectA = screens.title;
@@ -420,6 +427,14 @@ std::unique_ptr<SceneObject> BuildInterface() {
     scene->screenFader = fader;
     return rootOwner;
 }
+
+}  // namespace
+
+void MainScene::AddScreens(const std::string& name, ScreenBuilder builder) {
+    screenBuilders()[name] = std::move(builder);
+}
+
+namespace {
 
 void Build(engine::Scene& scene) {
     auto loader = SceneObject::Create("StaticManagerLoader");

@@ -10,6 +10,7 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIProgressBar.h"
 #include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -42,6 +43,8 @@ constexpr const char* kInboxRowPath = "Prefabs/Collection/UIInboxItem";
 constexpr int kBoardWidth = 680;
 constexpr int kBoardHeight = 1040;
 constexpr float kBoardY = -60.f;
+// The screens' panel: above the menu's, below every popup; the lists one above.
+constexpr int kScreenDepth = 12;
 
 engine::UILabel* Text(SceneObject* parent, const std::string& name, const std::string& text, int size,
                       int width, int height, int depth, Color color, float x, float y,
@@ -59,6 +62,12 @@ engine::UISprite* Picture(SceneObject* parent, const std::string& name, const st
 }
 
 void Board(SceneObject* root, const std::string& titleKey, const std::string& title) {
+    // Above the menu, below every popup; the shop's backdrop behind the board.
+    root->AddComponent<engine::UIPanel>()->depth = kScreenDepth;
+    auto* backdrop = PT::AddChild(root, "Backdrop")->AddComponent<engine::UITexture>();
+    backdrop->mainTexture = "Art/Board/background.svg";
+    backdrop->SetDimensions(720, 1280);
+    backdrop->setDepth(-20);
     SceneObject* board = PT::AddChild(root, "Board", 0.f, kBoardY);
     PT::AddSprite(board, "panel", kBoardWidth, kBoardHeight, 0, kWhite);
     // The title ribbon: an orange band with the screen's name in the title face.
@@ -69,6 +78,12 @@ void Board(SceneObject* root, const std::string& titleKey, const std::string& ti
     label->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     label->setEffect(engine::UILabel::Effect::Outline, kTitleEdge, 3);
     PT::Localize(label, titleKey);
+    // The way back to the menu; the scene that places the screen gives it its action.
+    SceneObject* back = PT::AddChild(root, "BackButton", -290.f, kBoardY + kBoardHeight / 2.f + 6.f);
+    back->setTag("Button");
+    PT::AddSprite(back, "button_back", 88, 88, 4, kWhite);
+    back->AddComponent<engine::UIBoxCollider>();
+    back->AddComponent<engine::UIButton>();
 }
 
 // A clipped, vertically scrolling list with its grid of rows, the given height, its top at topY.
@@ -77,7 +92,7 @@ engine::UIScrollView* List(SceneObject* root, float topY, int height, float cell
     const int width = kBoardWidth - 60;
     SceneObject* viewObject = PT::AddChild(root, "Scroll View", 0.f, topY - height / 2.f);
     auto* panel = viewObject->AddComponent<engine::UIPanel>();
-    panel->depth = 1;
+    panel->depth = kScreenDepth + 1;
     panel->clipping = engine::UIClipping::SoftClip;
     panel->clipSize = {static_cast<float>(width), static_cast<float>(height)};
     panel->clipSoftness = {0.f, 12.f};

@@ -1,7 +1,8 @@
 #pragma once
 // The built-in templates of the collection screens: storage, album, achievements and inbox, their
 // rows and their questions. Each screen is a cream board with its title, a clipped list that
-// scrolls and the screen's buttons; the menu places the screen objects and switches between them.
+// scrolls and the screen's buttons; the menu places the screen objects, switches between them and
+// gives each screen's "BackButton" its way back.
 #include <string>
 
 namespace engine {

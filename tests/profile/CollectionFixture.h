@@ -63,6 +63,13 @@ class CollectionTest : public TransportTest {
         std::filesystem::remove_all(folder);
     }
 
+    // The sample packs in the data folder, as a first start downloads them.
+    void InstallSamplePacks() {
+        std::filesystem::create_directories(folder / "assetBundle");
+        for (const auto& pack : std::filesystem::directory_iterator(
+                 std::filesystem::path(HEXFEAST_BINARY_DIR) / "packs" / "Linux"))
+            std::filesystem::copy_file(pack.path(), folder / "assetBundle" / pack.path().filename());
+    }
     // Registers and logs in a fresh player on the local server.
     void Login() {
         ASSERT_GT(game.Start(), 0) << game.LastError();

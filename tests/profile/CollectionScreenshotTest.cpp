@@ -55,11 +55,7 @@ TEST_F(CollectionScreenshot, AchievementsInboxAndStorageAfterAFirstGame) {
     auto* root = uiRoot->GetComponent<engine::UIRoot>();
     root->scalingStyle = engine::UIRoot::Scaling::Constrained;
     root->manualHeight = 1280;
-    // The sample packs as a first start downloads them.
-    std::filesystem::create_directories(folder / "assetBundle");
-    for (const auto& pack :
-         std::filesystem::directory_iterator(std::filesystem::path(HEXFEAST_BINARY_DIR) / "packs" / "Linux"))
-        std::filesystem::copy_file(pack.path(), folder / "assetBundle" / pack.path().filename());
+    InstallSamplePacks();
     LanguageDictionary::Ensure("en");
     engine::Localization::setLanguage("en");
     Login();
