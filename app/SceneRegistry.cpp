@@ -15,9 +15,9 @@
 #include "game/Prototype2Scene.h"
 #include "profile/CoinBonusPopup.h"
 #include "profile/CollectionComponents.h"
-#include "profile/DrawPopups.h"
 #include "profile/CollectionMenu.h"
 #include "profile/CollectionScreens.h"
+#include "profile/DrawPopups.h"
 #include "profile/LevelUpPopup.h"
 #include "shop/MovieBonusPopup.h"
 
