@@ -16,6 +16,7 @@
 #include "engine/storage/Config.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UIEventDelegate.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
@@ -37,6 +38,8 @@
 #include "frame/ui/ScreenDirectorWithTweener.h"
 #include "frame/ui/ScreenFader.h"
 #include "frame/ui/TweenComponents.h"
+#include "game/GameSetupController.h"
+#include "game/ScoreController.h"
 #include "net/RetryRequestPopup.h"
 #include "profile/EventPopup.h"
 #include "profile/ProfileManager.h"
@@ -400,10 +403,22 @@ std::unique_ptr<SceneObject> BuildInterface() {
     screens.title = BuildTitle(root);
     screens.menu = BuildMenu(root);
     screens.settings = BuildSettings(root, director);
-    // The result screen of a game takes this place.
-    screens.result = PT::AddChild(root, "ResultPanel");
-    screens.result->SetActive(false);
+    // The result screen listens from the start; its panel is the screen the director shows.
+    ScoreController* score = ScoreController::Create(root);
+    screens.result = score->m_resultPanel->gameObject();
+    SceneObject* setup = GameSetupController::Create(root);
     director->homeScreen = screens.menu;
+    engine::UIEventDelegate::Add(
+        score->m_closeButton->onClick,
+        engine::UIEventDelegate(director, &ScreenDirectorWithTweener::OnClickBackButton));
+    engine::UIEventDelegate::Add(
+        setup->Find(GameSetupController::BackButtonName)->GetComponent<engine::UIButton>()->onClick,
+        engine::UIEventDelegate(director, &ScreenDirectorWithTweener::OnClickBackButton));
+    MainPanelController::SetMenuAction(
+        MainPanelController::Play,
+        [director, setup = engine::Ref<SceneObject>(setup), menu = engine::Ref<SceneObject>(screens.menu)] {
+            if (director && setup && menu) director->Redirect(menu.get(), setup.get());
+        });
 
     auto* helper = screens.title->AddComponent<ScreenDirectorHelper>();
     helper->fromScreens = {screens.title};

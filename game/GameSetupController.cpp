@@ -5,6 +5,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/skeleton/SkeletonData.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UIEventDelegate.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "engine/ui/UIFont.h"
@@ -113,7 +114,7 @@ SceneObject* BuildSlot(SceneObject* container, const SlotLook& look, float y) {
 }  // namespace
 
 SceneObject* GameSetupController::Create(SceneObject* parent) {
-    SceneObject* root = SceneObject::New("GameSetupScreen", parent);
+    SceneObject* root = PopupTemplates::AddChild(parent, "GameSetupScreen");
     root->SetActive(false);
     root->AddComponent<engine::UIPanel>()->depth = 20;
     // The screen's own click actions, run after a finished game (bound by the scene).
@@ -145,6 +146,12 @@ SceneObject* GameSetupController::Create(SceneObject* parent) {
     PopupTemplates::WireClick(start, engine::Callback<>(controller, &GameSetupController::startGame));
     SceneObject* heart = PopupTemplates::AddChild(start, "Heart", 130.f, 8.f);
     PopupTemplates::AddSprite(heart, "icon_heart", 48, 44, 5, Color::White());
+    // Back to the menu; the scene wires it to its screen director.
+    SceneObject* back = PopupTemplates::AddChild(root, BackButtonName, -290.f, 560.f);
+    back->setTag(ButtonEffectSetter::ButtonTag);
+    PopupTemplates::AddSprite(back, "button_back", 96, 96, 4, Color::White());
+    back->AddComponent<engine::UIBoxCollider>();
+    back->AddComponent<engine::UIButton>();
     return root;
 }
 

@@ -18,6 +18,7 @@ class UIGameSetupItem;
 class GameSetupController : public engine::Component {
   public:
     static constexpr const char* NotEnoughMascotsKey = "23003";
+    static constexpr const char* BackButtonName = "BackButton";
 
     engine::Ref<engine::SceneObject> slotContainer;
     // The entries of the last start; the request holds the same list.

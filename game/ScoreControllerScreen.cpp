@@ -45,7 +45,7 @@ engine::UILabel* Value(SceneObject* parent, const char* name, float y, int size 
 }  // namespace
 
 ScoreController* ScoreController::Create(SceneObject* parent) {
-    SceneObject* holder = SceneObject::New("ScoreController", parent);
+    SceneObject* holder = PopupTemplates::AddChild(parent, "ScoreController");
     auto* controller = holder->AddComponent<ScoreController>();
     SceneObject* panelObject = PopupTemplates::AddChild(holder, "ResultPanel");
     panelObject->SetActive(false);
