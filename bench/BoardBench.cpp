@@ -37,6 +37,8 @@ JewelController* LoadGame(uint32_t seed, float extraSeconds) {
     auto& e = engine::Engine::Get();
     e.scenes().LoadScene(Prototype2Scene::kName);
     e.RunFrames(2, kFrame);
+    e.Step(3.05f);  // Ready and Go; then the board is dealt
+    e.RunFrames(2, kFrame);
     return engine::FindObjectOfType<JewelController>();
 }
 

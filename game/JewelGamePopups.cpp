@@ -75,6 +75,8 @@ std::unique_ptr<engine::SceneObject> Pictures(const char* name,
 }  // namespace
 
 void JewelGamePopups::Register() {
+    // The finish waits behind the frame's loading popup.
+    PopupTemplates::RegisterAll();
     TutorGameDialogPopup::RegisterTemplates();
     TutorialGamePopup::RegisterTemplates();
     MainGamePausePopup::RegisterTemplates();

@@ -171,6 +171,8 @@ std::unique_ptr<SceneObject> RoundHud::Build(SceneObject* uiRoot, JewelControlle
     pattern->texture = "Art/Board/fever_pattern.svg";
     pattern->material.color = Color{1.f, 1.f, 1.f, 0.7f};
     pattern->visibleWith = feverLook;
+    // Above and below the board's tray, which it leaves clear.
+    pattern->bands = {{0.f, 0.f, 720.f, 410.f}, {0.f, 990.f, 720.f, 290.f}};
     auto* scroll = patternObject->AddComponent<UVController>();
     scroll->m_scrollSpeed = 0.25f;
     feverLook->SetActive(false);

@@ -30,13 +30,19 @@ void ScrollingPattern::Draw(engine::Renderer& renderer) const {
     // The offset moves the texture; on screen (y down) a rising offset moves the tiles up.
     const float ox = (material.mainTextureOffset.x - std::floor(material.mainTextureOffset.x)) * tileSize.x;
     const float oy = (material.mainTextureOffset.y - std::floor(material.mainTextureOffset.y)) * tileSize.y;
-    for (float y = -oy; y < screen.y; y += tileSize.y)
-        for (float x = -ox; x < screen.x; x += tileSize.x) {
-            engine::DrawCommand c = engine::DrawCommand::Sprite(file, {x, y}, tileSize);
-            c.pivot = {0.f, 0.f};
-            c.color = material.color;
-            renderer.Submit(c);
-        }
+    const std::vector<engine::Rect> whole{engine::Rect{0.f, 0.f, screen.x, screen.y}};
+    for (const engine::Rect& band : bands.empty() ? whole : bands) {
+        // Tiles keep one grid over the screen; each band shows the part of it that it covers.
+        const float top = std::floor((band.y + oy) / tileSize.y) * tileSize.y - oy;
+        for (float y = top; y < band.y + band.height; y += tileSize.y)
+            for (float x = -ox; x < screen.x; x += tileSize.x) {
+                engine::DrawCommand c = engine::DrawCommand::Sprite(file, {x, y}, tileSize);
+                c.pivot = {0.f, 0.f};
+                c.color = material.color;
+                c.clip = band;
+                renderer.Submit(c);
+            }
+    }
 }
 
 }  // namespace hexfeast

@@ -53,10 +53,9 @@ void ParticleSystem::Draw(Renderer& renderer) const {
     for (const Particle& p : particles_) {
         DrawCommand c = DrawCommand::Sprite(textureFile_, Vec2{p.position.x, p.position.y}, Vec2{size, size});
         c.space = DrawSpace::World;
-        // Fades out over its life, shrinking a little.
+        // Fades out over its life; one size for all, so the picture is drawn at one size only.
         const float life = std::clamp(1.f - p.age / startLifetime, 0.f, 1.f);
         c.color = startColor.WithAlpha(startColor.a * life);
-        c.size = c.size * (0.6f + 0.4f * life);
         renderer.Submit(c);
     }
 }
