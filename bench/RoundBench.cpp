@@ -14,6 +14,7 @@
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
 #include "game/Prototype2Scene.h"
+#include "game/SceneSwitcher.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ JewelController* OpenRound(uint32_t seed) {
     engine::Engine::Reset();
     NotificationCenter::defaultCenter().Clear();
     GameRandom::Seed(seed);
-    JewelController::SetSetupProvider(nullptr);
+    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, {});
     Prototype2Scene::Register();
     auto& e = engine::Engine::Get();
     e.scenes().LoadScene(Prototype2Scene::kName);
