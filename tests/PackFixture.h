@@ -96,11 +96,13 @@ inline PackFiles SampleSources() {
         {"cake.template.json", R"({"name": "cake", "scale": [100, 100, 1], "components": [
             {"type": "SkeletonAnimation", "skeleton": {"asset": "cake_skeleton"}, "sortingOrder": 2}],
             "children": [{"name": "mascot_1", "position": [10, 20]}]})"},
-        {"icons.atlas.json", R"({"texture": "art/icons.svg", "frames": {"coin": [0, 0, 32, 32]}})"},
+        {"icons.atlas.json", R"({"texture": "art/icons.svg", "frames": {"coin": [0, 0, 32, 32]},
+            "sprites": {"frame": {"file": "art/frame.svg", "border": [4, 4, 4, 4]}}})"},
         {"art/cake.svg", TinySvg},
         {"art/cake_bitten.svg", std::string(TinySvg) + " "},
         {"art/icons.svg", std::string(TinySvg) + "  "},
         {"art/photo.svg", std::string(TinySvg) + "   "},
+        {"art/frame.svg", std::string(TinySvg) + "    "},
         {"bite.wav", TinyWav()},
     };
 }

@@ -14,6 +14,7 @@
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/BoundedJson.h"
 #include "engine/storage/RelativePath.h"
+#include "engine/ui/UIAtlas.h"
 
 namespace hexfeast::tools {
 
@@ -58,9 +59,21 @@ bool CheckAsset(const PackManifest::Asset& asset, const std::string& bytes,
         case PackAssetKind::Audio:
             return true;
         case PackAssetKind::Atlas: {
-            auto atlas = engine::Parcel::ReadAtlas(bytes, &why);
+            // The files it names travel with it.
+            std::vector<std::string> files;
+            auto atlas = engine::UIAtlas::Parse(
+                bytes,
+                [&](const std::string& file, std::string& refused) -> std::string {
+                    if (!engine::IsContainedRelativePath(file)) {
+                        refused = "\"" + file + "\" must name a file beside the atlas";
+                        return {};
+                    }
+                    files.push_back(file);
+                    return file;
+                },
+                &why);
             if (!atlas) return false;
-            extra.push_back(atlas->texture);
+            extra.insert(extra.end(), files.begin(), files.end());
             return true;
         }
         case PackAssetKind::Skeleton: {

@@ -195,30 +195,6 @@ std::string Parcel::Place(const std::string& path, std::string& why) const {
     return placed;
 }
 
-std::optional<Parcel::AtlasFile> Parcel::ReadAtlas(std::string_view text, std::string* error) {
-    auto fail = [error](std::string why) -> std::optional<AtlasFile> {
-        if (error) *error = std::move(why);
-        return std::nullopt;
-    };
-    std::string why;
-    JsonBounds bounds;
-    bounds.maxBytes = PackLimits::MaxFileBytes;
-    const auto doc = BoundedJson::Parse(text, &why, bounds);
-    if (!doc) return fail(why);
-    if (!doc->is_object() || !doc->contains("texture") || !(*doc)["texture"].is_string() ||
-        !doc->contains("frames") || !(*doc)["frames"].is_object())
-        return fail("an atlas needs a \"texture\" file and \"frames\"");
-    AtlasFile atlas;
-    atlas.texture = (*doc)["texture"].get<std::string>();
-    for (const auto& [sprite, r] : (*doc)["frames"].items()) {
-        const bool rect = r.is_array() && r.size() == 4 &&
-                          std::all_of(r.begin(), r.end(), [](const auto& n) { return n.is_number(); });
-        if (!rect) return fail("frame \"" + sprite + "\" is not [x, y, width, height]");
-        atlas.frames[sprite] = {r[0].get<float>(), r[1].get<float>(), r[2].get<float>(), r[3].get<float>()};
-    }
-    return atlas;
-}
-
 AssetPtr Parcel::Load(const std::string& assetName) {
     if (auto it = objects_.find(assetName); it != objects_.end()) return it->second;
     const auto* asset = manifest_.FindAsset(assetName);
@@ -272,13 +248,10 @@ AssetPtr Parcel::Make(const PackManifest::Asset& asset, std::string& why) {
         }
 
         case PackAssetKind::Atlas: {
-            auto file = ReadAtlas(*bytes, &why);
-            if (!file) return nullptr;
-            SpriteAtlas atlas;
-            for (const auto& [sprite, rect] : file->frames) atlas.frames[sprite] = rect;
-            atlas.texture = Place(file->texture, why);
-            if (atlas.texture.empty()) return nullptr;
-            return std::make_shared<UIAtlas>(std::move(atlas));
+            auto atlas = UIAtlas::Parse(
+                *bytes,
+                [this](const std::string& file, std::string& refused) { return Place(file, refused); }, &why);
+            return atlas ? std::make_shared<UIAtlas>(std::move(*atlas)) : nullptr;
         }
 
         case PackAssetKind::Skeleton: {

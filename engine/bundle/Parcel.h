@@ -9,7 +9,7 @@
 // (SkeletonDataAsset) and audio (AudioClip). Pictures and sounds are placed as files in the
 // PackFileCache for the renderer and the audio back end. Objects stay valid after Unload.
 //
-// An atlas file is {"texture": "<file of the pack>", "frames": {"<sprite>": [x, y, w, h]}}; a
+// An atlas file is an atlas document (see UIAtlas::Parse) whose files are files of the pack; a
 // skeleton's "image" entries that name files of the pack are drawn from those files.
 #include <filesystem>
 #include <map>
@@ -33,13 +33,6 @@ class Parcel {
                                              std::string* error = nullptr);
     // The checks of opening, without logging and without keeping the files.
     static bool Verify(std::string_view bytes, std::string* error = nullptr);
-
-    // An atlas file's contents; absent, with the reason, when it is not one.
-    struct AtlasFile {
-        std::string texture;
-        std::map<std::string, Rect> frames;
-    };
-    static std::optional<AtlasFile> ReadAtlas(std::string_view text, std::string* error = nullptr);
 
     const PackManifest& manifest() const { return manifest_; }
     const std::string& name() const { return manifest_.name; }

@@ -7,19 +7,12 @@
 
 #include "engine/core/Log.h"
 #include "engine/render/SvgFile.h"
+#include "engine/storage/BoundedJson.h"
+#include "engine/storage/RelativePath.h"
 
 namespace engine {
 
 namespace {
-
-// A relative path that cannot leave the folder it is read in.
-bool IsContainedPath(const std::string& file) {
-    std::filesystem::path p(file);
-    if (file.empty() || p.is_absolute() || p.has_root_name()) return false;
-    for (const auto& part : p)
-        if (part == "..") return false;
-    return true;
-}
 
 void RegisterLoader() {
     static bool done = false;
@@ -51,47 +44,104 @@ std::shared_ptr<UIAtlas> UIAtlas::Load(const std::string& path) {
     return atlas;
 }
 
-std::optional<SpriteAtlas> UIAtlas::Parse(std::string_view json, const std::filesystem::path& root,
+namespace {
+
+std::optional<Rect> ReadRect(const nlohmann::json& r) {
+    if (!r.is_array() || r.size() != 4) return std::nullopt;
+    float v[4];
+    for (int i = 0; i < 4; ++i) {
+        if (!r[i].is_number() || !std::isfinite(r[i].get<double>())) return std::nullopt;
+        v[i] = r[i].get<float>();
+    }
+    if (v[2] < 0.f || v[3] < 0.f) return std::nullopt;
+    return Rect{v[0], v[1], v[2], v[3]};
+}
+
+// The file a document names, through the resolver; empty, with the reason, when refused.
+std::string Resolve(const nlohmann::json& name, const UIAtlas::FileResolver& resolve, std::string& why) {
+    if (!name.is_string() || name.get<std::string>().empty()) {
+        why = "a file must be named by its path";
+        return {};
+    }
+    return resolve(name.get<std::string>(), why);
+}
+
+}  // namespace
+
+std::optional<SpriteAtlas> UIAtlas::Parse(std::string_view json, const FileResolver& resolve,
                                           std::string* error) {
-    auto fail = [&](const std::string& why) -> std::optional<SpriteAtlas> {
-        if (error) *error = why;
+    std::string why;
+    auto fail = [&](const std::string& what) -> std::optional<SpriteAtlas> {
+        if (error) *error = what;
         return std::nullopt;
     };
-    nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) return fail("not a JSON object");
-    auto sprites = doc.find("sprites");
-    if (sprites == doc.end() || !sprites->is_object()) return fail("no \"sprites\" object");
-    if (sprites->size() > kMaxSprites) return fail("more than " + std::to_string(kMaxSprites) + " sprites");
+    JsonBounds bounds;
+    bounds.maxBytes = kMaxFileBytes;
+    const auto parsed = BoundedJson::Parse(json, &why, bounds);
+    if (!parsed) return fail(why);
+    const nlohmann::json& doc = *parsed;
+    if (!doc.is_object()) return fail("not a JSON object");
+    const auto sprites = doc.find("sprites");
+    const auto frames = doc.find("frames");
+    if (sprites == doc.end() && frames == doc.end()) return fail("no \"sprites\" and no \"frames\"");
+    if ((sprites != doc.end() && !sprites->is_object()) || (frames != doc.end() && !frames->is_object()))
+        return fail("\"sprites\" and \"frames\" must be objects");
+    const size_t count =
+        (sprites != doc.end() ? sprites->size() : 0) + (frames != doc.end() ? frames->size() : 0);
+    if (count > kMaxSprites) return fail("more than " + std::to_string(kMaxSprites) + " sprites");
+
     SpriteAtlas atlas;
-    for (const auto& [name, entry] : sprites->items()) {
-        const std::string where = "sprite '" + name + "': ";
-        if (!entry.is_object()) return fail(where + "not an object");
-        auto file = entry.find("file");
-        if (file == entry.end() || !file->is_string() || !IsContainedPath(file->get<std::string>()))
-            return fail(where + "\"file\" must name a file inside the resource folder");
-        SpriteFrame frame;
-        frame.file = (root / file->get<std::string>()).string();
-        if (auto border = entry.find("border"); border != entry.end()) {
-            if (!border->is_array() || border->size() != 4)
-                return fail(where + "\"border\" must be [left, top, right, bottom]");
-            float sides[4];
-            for (int i = 0; i < 4; ++i) {
-                const auto& v = (*border)[i];
-                if (!v.is_number() || !std::isfinite(v.get<double>()) || v.get<double>() < 0.0)
-                    return fail(where + "\"border\" holds a negative or non-numeric side");
-                sides[i] = v.get<float>();
+    // Rects of one shared texture.
+    if (frames != doc.end()) {
+        const auto texture = doc.find("texture");
+        if (texture == doc.end()) return fail("\"frames\" need the \"texture\" they are cut from");
+        atlas.texture = Resolve(*texture, resolve, why);
+        if (atlas.texture.empty()) return fail("\"texture\": " + why);
+        for (const auto& [name, r] : frames->items()) {
+            std::optional<Rect> rect = ReadRect(r);
+            if (!rect) return fail("frame \"" + name + "\" is not [x, y, width, height]");
+            atlas.frames.emplace(name, SpriteFrame(*rect));
+        }
+    }
+    // Sprites with their own picture, optionally sliced.
+    if (sprites != doc.end()) {
+        for (const auto& [name, entry] : sprites->items()) {
+            const std::string where = "sprite '" + name + "': ";
+            if (!entry.is_object()) return fail(where + "not an object");
+            auto file = entry.find("file");
+            SpriteFrame frame;
+            frame.file = file == entry.end() ? std::string() : Resolve(*file, resolve, why);
+            if (frame.file.empty())
+                return fail(where + "\"file\": " + (file == entry.end() ? "missing" : why));
+            if (auto border = entry.find("border"); border != entry.end()) {
+                std::optional<Rect> sides = ReadRect(*border);
+                if (!sides || sides->x < 0.f || sides->y < 0.f)
+                    return fail(where + "\"border\" must be [left, top, right, bottom], none negative");
+                frame.border = {sides->x, sides->y, sides->width, sides->height};
             }
-            frame.border = {sides[0], sides[1], sides[2], sides[3]};
+            // The art's size now; a file that cannot be read keeps an empty rect and draws as a
+            // placeholder, logged when it is drawn.
+            if (SvgFile::IsSvgPath(frame.file)) {
+                if (std::optional<SvgFile> svg = SvgFile::Read(frame.file))
+                    frame.rect = {0, 0, svg->size.x, svg->size.y};
+            }
+            if (!atlas.frames.emplace(name, std::move(frame)).second)
+                return fail(where + "named both in \"frames\" and in \"sprites\"");
         }
-        // The art's size now; a file that cannot be read keeps an empty rect and draws as a
-        // placeholder, logged when it is drawn.
-        if (SvgFile::IsSvgPath(frame.file)) {
-            if (std::optional<SvgFile> svg = SvgFile::Read(frame.file))
-                frame.rect = {0, 0, svg->size.x, svg->size.y};
-        }
-        atlas.frames.emplace(name, std::move(frame));
     }
     return atlas;
+}
+
+std::optional<SpriteAtlas> UIAtlas::Parse(std::string_view json, const std::filesystem::path& root,
+                                          std::string* error) {
+    return Parse(
+        json,
+        [&root](const std::string& file, std::string& why) -> std::string {
+            if (IsContainedRelativePath(file)) return (root / file).string();
+            why = "\"" + file + "\" must name a file inside the resource folder";
+            return {};
+        },
+        error);
 }
 
 }  // namespace engine

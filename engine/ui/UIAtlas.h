@@ -18,6 +18,7 @@
 // The art is rasterised at the size it is drawn at, so it is sharp at any window size. A
 // missing or unreadable file draws a placeholder named after the sprite and logs why.
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -44,8 +45,18 @@ class UIAtlas : public Asset {
     // The atlas file at this resource path (without ".atlas"); null, logged, when it is missing
     // or malformed.
     static std::shared_ptr<UIAtlas> Load(const std::string& path);
-    // Reads an atlas file's text; image files are named relative to `root` and must stay inside
-    // it. Each SVG's size is read now, so sprites know their size before anything is drawn.
+    // Turns a file named in an atlas document into the file it is drawn from; empty, with the
+    // reason in `why`, refuses it.
+    using FileResolver = std::function<std::string(const std::string& file, std::string& why)>;
+    // Reads an atlas document, the one format of built-in atlas files and content packs' atlases.
+    // It holds "sprites", each with its own picture and optionally sliced,
+    //   { "sprites": { "panel": { "file": "Art/UI/panel.svg", "border": [40, 40, 40, 40] } } }
+    // and/or "frames", rects [x, y, width, height] cut from one shared "texture":
+    //   { "texture": "atlas.png", "frames": { "ICON_1": [280, 0, 80, 80] } }
+    // Each SVG's size is read now, so sprites know their size before anything is drawn.
+    static std::optional<SpriteAtlas> Parse(std::string_view json, const FileResolver& resolve,
+                                            std::string* error = nullptr);
+    // A built-in atlas file: its files are named relative to `root` and must stay inside it.
     static std::optional<SpriteAtlas> Parse(std::string_view json, const std::filesystem::path& root,
                                             std::string* error = nullptr);
 

@@ -35,13 +35,14 @@ TEST_F(PackBuilderTest, SameSourcesGiveTheSamePackAndAChangeShows) {
     changed["catalogue.json"] = R"([{"id": "cake", "number": 2}])";
     EXPECT_NE(BuildPack(folder, "sample", changed), first);
 
-    // Taken along: the atlas's texture and the skeleton's own pictures, not the renderer's.
+    // Taken along: the atlas's texture and sprite pictures and the skeleton's own pictures, not
+    // the renderer's.
     auto pack = engine::Parcel::FromBytes(first, "sample");
     ASSERT_TRUE(pack);
     std::vector<std::string> paths;
     for (const auto& f : pack->manifest().files) paths.push_back(f.path);
-    EXPECT_THAT(paths, ::testing::ElementsAre("art/cake.svg", "art/cake_bitten.svg", "art/icons.svg",
-                                              "art/photo.svg", "bite.wav", "cake.skel.json",
+    EXPECT_THAT(paths, ::testing::ElementsAre("art/cake.svg", "art/cake_bitten.svg", "art/frame.svg",
+                                              "art/icons.svg", "art/photo.svg", "bite.wav", "cake.skel.json",
                                               "cake.template.json", "catalogue.json", "icons.atlas.json"));
 }
 

@@ -75,6 +75,11 @@ TEST_F(ParcelTest, EveryKindLoadsFromABuiltPack) {
     ASSERT_TRUE(atlas);
     EXPECT_EQ(atlas->Find("coin")->rect.width, 32.f);
     EXPECT_EQ(engine::AtomicFile::Read(atlas->atlas().texture), std::string(TinySvg) + "  ");
+    // A sprite with its own sliced picture, as built-in atlases have them, from a placed copy.
+    const engine::SpriteFrame* frame = atlas->Find("frame");
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(frame->border, (engine::Insets{4, 4, 4, 4}));
+    EXPECT_EQ(engine::AtomicFile::Read(frame->file), std::string(TinySvg) + "    ");
 
     auto texture = pack->Load<engine::TextureAsset>("photo");
     ASSERT_TRUE(texture);

@@ -64,17 +64,41 @@ TEST_F(SpriteAtlasTest, AtlasFileNamesArtAndBorders) {
         {"{ \"sprites\": 3 }", "\"sprites\""},
         {"{ \"sprites\": { \"a\": { \"file\": \"../secret.svg\" } } }", "inside the resource folder"},
         {"{ \"sprites\": { \"a\": { \"file\": \"/etc/passwd\" } } }", "inside the resource folder"},
-        {"{ \"sprites\": { \"a\": { } } }", "inside the resource folder"},
+        {"{ \"sprites\": { \"a\": { } } }", "\"file\": missing"},
         {"{ \"sprites\": { \"a\": { \"file\": \"x.svg\", \"border\": [1, 2, 3] } } }", "border"},
         {"{ \"sprites\": { \"a\": { \"file\": \"x.svg\", \"border\": [1, 2, 3, -4] } } }", "negative"},
-        {"{ \"sprites\": { \"a\": { \"file\": \"x.svg\", \"border\": [1, 2, 3, \"4\"] } } }", "non-numeric"},
-        {"{ \"sprites\": ", "not a JSON object"},
+        {"{ \"sprites\": { \"a\": { \"file\": \"x.svg\", \"border\": [1, 2, 3, \"4\"] } } }", "border"},
+        {"{ \"sprites\": ", "not valid JSON"},
+        // Rects of a shared texture, as content packs carry them.
+        {"{ \"frames\": { \"a\": [0, 0, 8, 8] } }", "\"texture\""},
+        {"{ \"texture\": \"../t.png\", \"frames\": { \"a\": [0, 0, 8, 8] } }", "inside the resource folder"},
+        {"{ \"texture\": \"t.png\", \"frames\": { \"a\": [0, 0, 8] } }", "[x, y, width, height]"},
+        {"{ \"texture\": \"t.png\", \"frames\": { \"a\": [0, 0, -8, 8] } }", "[x, y, width, height]"},
+        {"{ \"texture\": \"t.png\", \"frames\": { \"a\": [0, 0, 8, 8] }, "
+         "\"sprites\": { \"a\": { \"file\": \"x.svg\" } } }",
+         "both"},
     };
     for (const Bad& b : bad) {
         std::string error;
         EXPECT_FALSE(engine::UIAtlas::Parse(b.json, root_, &error)) << b.json;
         EXPECT_NE(error.find(b.why), std::string::npos) << b.json << ": " << error;
     }
+}
+
+// One document may hold both: sprites with their own art, and rects cut from one shared texture.
+TEST_F(SpriteAtlasTest, AtlasFileCutsFramesFromItsTextureBesideOwnArt) {
+    auto atlas = engine::UIAtlas::Parse(R"({ "texture": "Art/sheet.png",
+        "frames": { "ICON_1": [280, 0, 80, 80] },
+        "sprites": { "panel": { "file": "Art/panel.svg", "border": [20, 16, 20, 24] } } })",
+                                        root_);
+    ASSERT_TRUE(atlas);
+    EXPECT_EQ(atlas->texture, (root_ / "Art" / "sheet.png").string());
+    const engine::SpriteFrame* icon = atlas->Find("ICON_1");
+    ASSERT_NE(icon, nullptr);
+    EXPECT_TRUE(icon->file.empty());
+    EXPECT_EQ(atlas->ImageOf(*icon), atlas->texture);
+    EXPECT_EQ(icon->rect, (engine::Rect{280, 0, 80, 80}));
+    EXPECT_EQ(atlas->Find("panel")->border, (Insets{20, 16, 20, 24}));
 }
 
 TEST_F(SpriteAtlasTest, SpritesDrawTheirArtSlicedWithTheirTransform) {
