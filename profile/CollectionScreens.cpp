@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UIDragScrollView.h"
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UIGrid.h"
@@ -15,11 +16,14 @@
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 #include "profile/AchievementController.h"
+#include "profile/AlbumTabs.h"
 #include "profile/ConfirmEatDessertPopup.h"
 #include "profile/ConfirmRewardAcceptAllPopup.h"
 #include "profile/InboxController.h"
 #include "profile/StorageController.h"
 #include "profile/UIAchievementItem.h"
+#include "profile/UIDetailsDessert.h"
+#include "profile/UIDetailsMascot.h"
 #include "profile/UIInboxItem.h"
 #include "profile/UIStorageItem.h"
 
@@ -150,6 +154,7 @@ std::unique_ptr<SceneObject> StorageRow() {
     loader->sprite = picture;
     loader->bundleName = "ui_dessertIcon";
     loader->atlasName = "dessertIcon";
+    loader->cacheAtlas = true;
     item->picture = picture;
     item->quantityLabel = Text(row.get(), "Quantity", "x1", 32, 200, 44, 3, PT::kInk, 0.f, -92.f,
                                engine::HorizontalAlign::Center);
@@ -268,6 +273,150 @@ std::unique_ptr<SceneObject> InboxScreen() {
     return root;
 }
 
+// Album.
+
+// A cell: its picture from the dessert pictures' atlas (or the localised atlas for mascots) on a
+// soft round backdrop; it takes taps and drags the pages.
+std::unique_ptr<SceneObject> AlbumCell(const char* name, int w, int h, bool localised) {
+    auto cell = SceneObject::Create(name);
+    // Unseen until it holds an entry: blank cells show their backdrop alone.
+    auto* sprite = PT::AddSprite(cell.get(), "white", w, h, 3, Color{1.f, 1.f, 1.f, 0.f});
+    auto* loader = cell->AddComponent<UiAtlasLoadBundle>();
+    loader->sprite = sprite;
+    // Every cell shows a picture of the same atlas: it is read from its pack once.
+    loader->cacheAtlas = true;
+    if (!localised) {
+        loader->bundleName = "ui_dessertIcon";
+        loader->atlasName = "dessertIcon";
+    } else {
+        loader->localize = true;
+        loader->InitLocalizationSetting(false, "", false);
+    }
+    PT::AddSprite(PT::AddChild(cell.get(), "Backdrop"), "round", w + 36, h + 16, 2,
+                  Color::FromBytes(255, 236, 210));
+    cell->AddComponent<engine::UIBoxCollider>()->size = {static_cast<float>(w + 36),
+                                                         static_cast<float>(h + 16)};
+    cell->GetComponent<engine::UIBoxCollider>()->autoResize = false;
+    cell->AddComponent<engine::UIDragScrollView>();
+    cell->setTag("Button");
+    return cell;
+}
+
+std::unique_ptr<SceneObject> AlbumPage() {
+    auto page = SceneObject::Create("Page");
+    auto* grid = page->AddComponent<engine::UIGrid>();
+    grid->pivot = engine::UIPivot::Center;
+    return page;
+}
+
+// Pages side by side in a clipped view that snaps to a page, `height` tall around y.
+SceneObject* AlbumPages(SceneObject* tab, float y, int height) {
+    const int width = kBoardWidth - 60;
+    SceneObject* viewObject = PT::AddChild(tab, "Pages View", 0.f, y);
+    auto* panel = viewObject->AddComponent<engine::UIPanel>();
+    panel->depth = kScreenDepth + 1;
+    panel->clipping = engine::UIClipping::SoftClip;
+    panel->clipSize = {static_cast<float>(width), static_cast<float>(height)};
+    auto* view = viewObject->AddComponent<engine::UIScrollView>();
+    view->movement = engine::UIScrollView::Movement::Horizontal;
+    auto* back = PT::AddChild(viewObject, "Backdrop")->AddComponent<engine::UIWidget>();
+    back->SetDimensions(width, height);
+    back->setDepth(-1);
+    back->gameObject()->AddComponent<engine::UIBoxCollider>();
+    back->gameObject()->AddComponent<engine::UIDragScrollView>();
+    SceneObject* pages = PT::AddChild(viewObject, "Pages");
+    auto* grid = pages->AddComponent<engine::UIGrid>();
+    grid->arrangement = engine::UIGrid::Arrangement::Horizontal;
+    grid->pivot = engine::UIPivot::Left;
+    grid->cellWidth = static_cast<float>(width);
+    grid->cellHeight = static_cast<float>(height);
+    pages->transform().setLocalPosition({-width / 2.f + width / 2.f, 0.f, 0.f});
+    viewObject->AddComponent<engine::UICenterOnChild>();
+    return pages;
+}
+
+SceneObject* TabButton(SceneObject* board, const char* name, float x, const char* key, const char* text,
+                       bool active, engine::Callback<> click, engine::UISprite** look) {
+    SceneObject* button = PT::AddChild(board, name, x, 360.f);
+    button->setTag("Button");
+    *look = PT::AddSprite(button, active ? "tab_active" : "tab_inactive", 260, 76, 3, kWhite);
+    button->AddComponent<engine::UIBoxCollider>();
+    auto* ui = button->AddComponent<engine::UIButton>();
+    engine::UIEventDelegate::Add(ui->onClick, engine::UIEventDelegate(std::move(click)));
+    engine::UILabel* label =
+        Text(button, "Label", text, 30, 230, 50, 4, PT::kInk, 0.f, 2.f, engine::HorizontalAlign::Center);
+    label->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    PT::Localize(label, key);
+    return button;
+}
+
+SceneObject* DessertTab(SceneObject* root) {
+    SceneObject* tab = PT::AddChild(root, "DessertTab");
+    auto* details = tab->AddComponent<UIDetailsDessert>();
+    SceneObject* stage = PT::AddChild(tab, "Stage", 0.f, 120.f);
+    PT::AddSprite(stage, "circle", 380, 300, 1, Color::FromBytes(255, 236, 210));
+    SceneObject* anchor = PT::AddChild(tab, "PictureAnchor", 0.f, 110.f);
+    auto* picture = PT::AddChild(anchor, "Picture")->AddComponent<engine::UITexture>();
+    picture->SetDimensions(240, 200);
+    picture->setDepth(3);
+    details->pictureTexture = picture;
+    details->numberLabel =
+        Text(tab, "Number", "No.000", 34, 300, 48, 3, PT::kInk, 0.f, -60.f, engine::HorizontalAlign::Center);
+    details->numberLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    details->nameLabel =
+        Text(tab, "Name", "", 30, 560, 44, 3, kSoftInk, 0.f, -104.f, engine::HorizontalAlign::Center);
+    details->pagesContainer = AlbumPages(tab, -290.f, 220);
+    details->pageTemplate = std::make_shared<engine::Prefab>(AlbumPage);
+    details->cellTemplate = std::make_shared<engine::Prefab>([] { return AlbumCell("Cell", 72, 60, false); });
+    return tab;
+}
+
+SceneObject* MascotTab(SceneObject* root) {
+    SceneObject* tab = PT::AddChild(root, "MascotTab");
+    auto* details = tab->AddComponent<UIDetailsMascot>();
+    SceneObject* stage = PT::AddChild(tab, "Stage", 0.f, 150.f);
+    PT::AddSprite(stage, "circle", 320, 300, 1, Color::FromBytes(255, 236, 210));
+    SceneObject* models = PT::AddChild(tab, "Models", 0.f, 150.f);
+    for (int i = 1; i <= 4; ++i) {
+        const std::string id = "mascot_" + std::to_string(i);
+        PT::AddSprite(PT::AddChild(models, id), id, 220, 242, 3, kWhite)->gameObject()->SetActive(false);
+    }
+    details->mascotModels = models;
+    SceneObject* name = PT::AddChild(tab, "NamePicture", 0.f, -40.f);
+    details->namePicture = PT::AddSprite(name, "white", 280, 80, 3, kWhite);
+    auto* loader = name->AddComponent<UiAtlasLoadBundle>();
+    loader->sprite = details->namePicture;
+    loader->localize = true;
+    details->namePictureLoader = loader;
+    details->descriptionLabel =
+        Text(tab, "Description", "", 26, 560, 40, 3, PT::kInk, 0.f, -100.f, engine::HorizontalAlign::Center);
+    details->detailLabel =
+        Text(tab, "Detail", "", 22, 560, 100, 3, kSoftInk, 0.f, -164.f, engine::HorizontalAlign::Center);
+    details->detailLabel->setOverflow(engine::UILabel::Overflow::ShrinkContent);
+    details->pagesContainer = AlbumPages(tab, -330.f, 160);
+    details->pageTemplate = std::make_shared<engine::Prefab>(AlbumPage);
+    details->cellTemplate = std::make_shared<engine::Prefab>([] { return AlbumCell("Cell", 72, 72, true); });
+    tab->SetActive(false);
+    return tab;
+}
+
+std::unique_ptr<SceneObject> AlbumScreen() {
+    auto root = SceneObject::Create("AlbumScreen");
+    Board(root.get(), "txt_album", "Album");
+    auto* tabs = root->AddComponent<AlbumTabs>();
+    engine::UISprite* dessertLook = nullptr;
+    engine::UISprite* mascotLook = nullptr;
+    TabButton(root.get(), "DessertTabButton", -135.f, "txt_desserts", "Desserts", true,
+              engine::Callback<>(tabs, &AlbumTabs::ShowDesserts), &dessertLook);
+    TabButton(root.get(), "MascotTabButton", 135.f, "txt_mascots", "Mascots", false,
+              engine::Callback<>(tabs, &AlbumTabs::ShowMascots), &mascotLook);
+    tabs->dessertButton = dessertLook;
+    tabs->mascotButton = mascotLook;
+    tabs->dessertTab = DessertTab(root.get());
+    tabs->mascotTab = MascotTab(root.get());
+    return root;
+}
+
 // The questions.
 
 template <typename T>
@@ -294,6 +443,7 @@ void CollectionScreens::RegisterAll() {
     engine::Resources::RegisterPrefab(StorageScreenPath, StorageScreen);
     engine::Resources::RegisterPrefab(AchievementScreenPath, AchievementScreen);
     engine::Resources::RegisterPrefab(InboxScreenPath, InboxScreen);
+    engine::Resources::RegisterPrefab(AlbumScreenPath, AlbumScreen);
 }
 
 }  // namespace hexfeast

@@ -7,6 +7,7 @@
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
 #include "profile/AchievementController.h"
+#include "profile/AlbumTabs.h"
 #include "profile/InboxController.h"
 #include "profile/StorageController.h"
 #include "tests/profile/CollectionFixture.h"
@@ -68,6 +69,12 @@ TEST_F(CollectionScreenshot, AchievementsInboxAndStorageAfterAFirstGame) {
     session->RetAchievement();
     session->RetRewardInbox();
     Settle();
+    // Gem draws discover a few more desserts for the album; the inbox's mascots its first mascot.
+    for (int i = 0; i < 3; ++i) {
+        session->ActGachaDraw("gacha_general", "combo_gem_1", 0);
+        Settle();
+    }
+    ProfileManager::instance()->LoadDessertData();
 
     const auto dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "profile";
     std::filesystem::create_directories(dir);
@@ -86,6 +93,20 @@ TEST_F(CollectionScreenshot, AchievementsInboxAndStorageAfterAFirstGame) {
         engine::DestroyImmediate(screen);
         Step();
     }
+    // The album after the inbox's mascots are received: its dessert page and its mascot page.
+    for (const RewardEntity& r : *session->rewardInboxResponse->rewardList)
+        if (r.resourceEntity.resourceType == ResourceEntity::ResourceType::Mascot)
+            session->ActRewardAccept(*r.rewardId);
+    Settle();
+    session->RetPlayerDictionary();
+    Settle();
+    engine::SceneObject* album = engine::Instantiate(
+        engine::Resources::Load<engine::Prefab>(CollectionScreens::AlbumScreenPath), uiRoot);
+    files.push_back((dir / "album-desserts.png").string());
+    Capture(files.back());
+    album->GetComponent<AlbumTabs>()->ShowMascots();
+    files.push_back((dir / "album-mascots.png").string());
+    Capture(files.back());
     // The completed first game shows a live receive button; the others are grey.
     EXPECT_GT(GreenPixels(files[0]), 2000);
 }
