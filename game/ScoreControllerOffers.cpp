@@ -64,8 +64,9 @@ void ScoreController::OnCreateMovieBonusPopup() {
 }
 
 void ScoreController::ShowEventRewardNotice() {
+    // A queued popup has not woken yet: its text label is named, not taken from the popup.
     if (ConfirmPopup* notice = PopupManager::Instance()->Queue<ConfirmPopup>())
-        notice->SetLocalize(EventRewardNoticeKey);
+        notice->SetLocalize(EventRewardNoticeKey, "", notice->gameObject()->Find("Board/Content"));
 }
 
 void ScoreController::OnAdsAvailable(const Notification&) {

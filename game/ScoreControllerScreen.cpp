@@ -52,10 +52,11 @@ ScoreController* ScoreController::Create(SceneObject* parent) {
     auto* panel = panelObject->AddComponent<engine::UIPanel>();
     panel->depth = 30;
     controller->m_resultPanel = panel;
-    PopupTemplates::AddBackground(panelObject, 0.5f);
+    PopupTemplates::AddBackground(panelObject, 0.4f);
 
-    SceneObject* board = PopupTemplates::AddChild(panelObject, "Board", 0.f, 10.f);
-    PopupTemplates::AddSprite(board, "popup_frame", 660, 1040, 1, Color::White());
+    // Below the menu's top bar, whose coins count together with the result's.
+    SceneObject* board = PopupTemplates::AddChild(panelObject, "Board", 0.f, -60.f);
+    PopupTemplates::AddSprite(board, "popup_frame", 660, 1000, 1, Color::White());
     board->AddComponent<engine::UIBoxCollider>();
     SceneObject* banner = PopupTemplates::AddChild(board, "Banner", 0.f, 470.f);
     PopupTemplates::AddSprite(banner, "button_primary", 380, 104, 2, Color::White());

@@ -34,6 +34,9 @@ void LevelUpPopup::RegisterTemplate() {
             engine::SceneObject* b = board->Find(button);
             b->transform().setLocalPosition({b->transform().localPosition().x, -240.f, 0.f});
         }
+        // Set here, so that a popup still waiting in a queue can already hide its yes button.
+        popup->m_yes_button_label = board->Find("YesButton/Label")->GetComponent<engine::UILabel>();
+        popup->m_no_button_label = board->Find("NoButton/Label")->GetComponent<engine::UILabel>();
         engine::UILabel* ok = board->Find("NoButton/Label")->GetComponent<engine::UILabel>();
         ok->setText("OK");
         PopupTemplates::Localize(ok, "txt_ok");

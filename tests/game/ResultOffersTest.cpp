@@ -38,8 +38,8 @@ class ResultOffersTest : public ResultScreenTest {
         ASSERT_NE(M().GetToppestPopup(), nullptr);
         if (auto* coins = dynamic_cast<CoinBonusPopup*>(M().GetToppestPopup()))
             coins->OnClickButton();
-        else if (auto* offer = dynamic_cast<MovieBonusPopup*>(M().GetToppestPopup()))
-            offer->OnClickButtonNo();
+        else if (auto* yesNo = dynamic_cast<YesNoPopup*>(M().GetToppestPopup()))
+            yesNo->OnClickButtonNo();
         else
             M().GetToppestPopup()->Destroy();
         Wait(0.5f);
@@ -124,16 +124,27 @@ TEST_F(ResultOffersTest, DecliningOrAFailedVideoSendsNothingAndAFailureCanBeRetr
                                                     "rejectVideoAds"}));
 }
 
-TEST_F(ResultOffersTest, WithoutAVideoOnlyTheCoinsAndTheEventNoticeAreShown) {
+TEST_F(ResultOffersTest, WithoutAVideoOnlyTheLevelUpCoinsAndEventNoticeAreShown) {
     kit->SetAvailable(false);
     profile->setMovieBonusTimes(4, false);
-    CountUp({{"event_reward", {{{"eventId", "race"}, {"res_type", 1000}, {"res_qty", 1}}}}});
+    // A level-up that gave coins but no gems, and no coin bonus entry: 0 gems, no bonus coins.
+    CountUp({{"event_reward", {{{"eventId", "race"}, {"res_type", 1000}, {"res_qty", 1}}}},
+             {"level_up", true},
+             {"level_up_reward", {{{"res_type", 1}, {"res_qty", 100}}}}});
+    LevelUpPopup* levelUp = M().GetToppestPopup<LevelUpPopup>();
+    ASSERT_NE(levelUp, nullptr);
+    EXPECT_EQ(levelUp->gemLabel->text(), "+ 0");
+    CloseTop();
     EXPECT_FALSE(screen->m_touchBlocker->activeSelf());
-    ASSERT_NE(M().GetToppestPopup<CoinBonusPopup>(), nullptr);
+    CoinBonusPopup* coins = M().GetToppestPopup<CoinBonusPopup>();
+    ASSERT_NE(coins, nullptr);
+    EXPECT_EQ((std::pair{coins->targetBonusCoin, coins->baseCoin}), (std::pair<int64_t, int64_t>{0, 150}));
     CloseTop();
     ConfirmPopup* notice = M().GetToppestPopup<ConfirmPopup>();
     ASSERT_NE(notice, nullptr);
-    EXPECT_EQ(notice->m_content->GetComponent<engine::UILocalize>()->key, "receive_custom_event_reward");
+    auto* localize = notice->gameObject()->Find("Board/Content")->GetComponent<engine::UILocalize>();
+    ASSERT_NE(localize, nullptr);
+    EXPECT_EQ(localize->key, "receive_custom_event_reward");
     CloseTop();
     EXPECT_EQ(M().GetToppestPopup(), nullptr);
     EXPECT_EQ(profile->getMovieBonusTimes(), 4);

@@ -95,7 +95,7 @@ TEST_F(RoundFrameScreenshot, SetupResultOfferAndVideo) {
          {"gold_bonus", {{{"bonus_type", 3}, {"effect_type", 1}, {"amplitude", 4}, {"bonus", 12}}}}}));
     Wait(1.5f);
     const std::string counting = Capture("result-counting");
-    EXPECT_GT(Near(counting, {230, 1010, 260, 60}, kOrange), 3000) << "the close button";
+    EXPECT_GT(Near(counting, {230, 1080, 260, 60}, kOrange), 3000) << "the close button";
     Wait(3.2f);
     Capture("coin-bonus");
     ASSERT_NE(M().GetToppestPopup<CoinBonusPopup>(), nullptr);

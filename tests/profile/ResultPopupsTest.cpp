@@ -53,6 +53,15 @@ TEST_F(ResultPopupsTest, LevelUpShowsItsNumbersAndAnswersOnceWhenClosed) {
     EXPECT_EQ(M().GetToppestPopup(), nullptr);
 }
 
+TEST_F(ResultPopupsTest, AQueuedLevelUpHidesItsYesButtonBeforeItWakes) {
+    M().Add<CoinBonusPopup>();
+    LevelUpPopup* waiting = M().Queue<LevelUpPopup>();
+    ASSERT_FALSE(waiting->gameObject()->activeInHierarchy());
+    waiting->HiddenButtonYes();
+    EXPECT_FALSE(waiting->gameObject()->Find("Board/YesButton")->activeSelf());
+    EXPECT_EQ(waiting->gameObject()->Find("Board/NoButton")->transform().localPosition().x, 0.f);
+}
+
 TEST_F(ResultPopupsTest, LevelUpClosesWithoutTouchingSoundWhenTheControllerIsGone) {
     auto* sound = engine::SceneObject::New("Sound")->AddComponent<SoundController>();
     LevelUpPopup* popup = M().Add<LevelUpPopup>();
