@@ -9,6 +9,25 @@
 
 namespace hexfeast {
 
+namespace {
+
+// The storage screen's own click (sent once eating has started on the server) hands over to the
+// eating screen of the prize draw, which sits beside it under the same root.
+class StorageToEating : public engine::Component {
+  public:
+    engine::Ref<ScreenDirector> director;
+    StorageToEating() { DeclareMessage("OnClick", &StorageToEating::OnClick); }
+    void OnClick() {
+        engine::SceneObject* storage = gameObject();
+        engine::SceneObject* root = storage->parent();
+        engine::SceneObject* eating = root ? root->Find(EatingScreenName) : nullptr;
+        if (director && eating) director->Redirect(storage, eating);
+    }
+    static constexpr const char* EatingScreenName = "EatDessertScreen";
+};
+
+}  // namespace
+
 void CollectionMenu::Place(engine::SceneObject* root, ScreenDirector* director, engine::SceneObject* menu) {
     const std::pair<const char*, const char*> screens[] = {
         {MainPanelController::Storage, CollectionScreens::StorageScreenPath},
@@ -27,6 +46,8 @@ void CollectionMenu::Place(engine::SceneObject* root, ScreenDirector* director, 
             if (auto* ui = back->GetComponent<engine::UIButton>())
                 engine::UIEventDelegate::Add(
                     ui->onClick, engine::UIEventDelegate(director, &ScreenDirector::OnClickBackButton));
+        if (button == std::string(MainPanelController::Storage))
+            screen->AddComponent<StorageToEating>()->director = director;
         MainPanelController::SetMenuAction(button, [director = engine::Ref<ScreenDirector>(director),
                                                     menu = engine::Ref<engine::SceneObject>(menu),
                                                     screen = engine::Ref<engine::SceneObject>(screen)] {
