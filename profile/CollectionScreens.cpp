@@ -359,9 +359,11 @@ SceneObject* DessertTab(SceneObject* root) {
     auto* picture = PT::AddChild(anchor, "Picture")->AddComponent<engine::UITexture>();
     picture->SetDimensions(240, 200);
     picture->setDepth(3);
+    // Nothing to show until a discovered dessert is chosen.
+    picture->setAlpha(0.f);
     details->pictureTexture = picture;
     details->numberLabel =
-        Text(tab, "Number", "No.000", 34, 300, 48, 3, PT::kInk, 0.f, -60.f, engine::HorizontalAlign::Center);
+        Text(tab, "Number", "", 34, 300, 48, 3, PT::kInk, 0.f, -60.f, engine::HorizontalAlign::Center);
     details->numberLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     details->nameLabel =
         Text(tab, "Name", "", 30, 560, 44, 3, kSoftInk, 0.f, -104.f, engine::HorizontalAlign::Center);

@@ -49,8 +49,10 @@ void UIDetailsDessert::ShowSelected() {
     if (engine::UILabel* label = numberLabel.get()) label->setText(DessertData::NumberText(data->number()));
     if (engine::UITexture* texture = pictureTexture.get()) {
         if (auto picture = DLCManager::LoadObjectFromBundle<engine::TextureAsset>(
-                "ui_dessertImage_" + data->id(), data->id()))
+                "ui_dessertImage_" + data->id(), data->id())) {
             texture->mainTexture = picture->file();
+            texture->setAlpha(1.f);
+        }
         texture->gameObject()->transform().setLocalPosition(data->galleryLocalPos());
         texture->MakePixelPerfect();
     }
