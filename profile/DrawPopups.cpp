@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/Resources.h"
+#include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -28,7 +29,8 @@ void Register(const std::string& className, engine::Prefab::Builder builder) {
 
 // A title line at the top of a dialog's board.
 void AddTitle(SceneObject* board, const char* key, const char* english, float y) {
-    engine::UILabel* title = PT::AddLabel(board, "Title", english, 36, 500, 60, 4, PT::kInk);
+    engine::UILabel* title = PT::AddLabel(board, "Title", english, 38, 500, 60, 4, PT::kInk);
+    title->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     title->gameObject()->transform().setLocalPosition({0.f, y, 0.f});
     PT::Localize(title, key);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Input.h"
 #include "engine/ui/Localization.h"
+#include "engine/ui/UIButton.h"
 #include "engine/ui/UILocalize.h"
 #include "frame/NotificationCenter.h"
 #include "frame/Utilities.h"
@@ -162,7 +163,11 @@ void EatDessertController::Leave() {
 }
 
 void EatDessertController::ShowShareButton(bool show) {
-    if (engine::SceneObject* button = shareButton.get()) button->SetActive(show);
+    engine::SceneObject* button = shareButton.get();
+    if (!button) return;
+    // A button that starts no share stays hidden.
+    auto* ui = button->GetComponent<engine::UIButton>();
+    button->SetActive(show && ui && !ui->onClick.empty());
 }
 
 void EatDessertController::OnEnable() {

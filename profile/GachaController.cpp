@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "frame/NotificationCenter.h"
+#include "frame/UITopPanel.h"
 #include "frame/Utilities.h"
 #include "frame/ui/PopupManager.h"
 #include "net/NetworkController.h"
@@ -220,6 +221,9 @@ void GachaController::OnGachaDrawResponse(const Notification& notification) {
         NotificationCenter::defaultCenter().PostNotification(this, NOTIFICATION_UPDATE_GACHA_POOL);
         return;
     }
+    // What the server took shows at once in the balance.
+    if (UITopPanel* bar = UITopPanel::Instance(); bar && reply->drawCost)
+        bar->updateValueByResourceEntity({}, &*reply->drawCost);
     if (GachaDessertController* reveal = dessertReveal.get())
         reveal->SetDessert(reply->drawResource.value_or(std::vector<ResourceEntity>{}));
     OpenReveal();

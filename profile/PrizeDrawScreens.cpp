@@ -10,10 +10,12 @@
 #include "engine/ui/UILocalize.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UISprite.h"
+#include "frame/MainPanelController.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/PopupTemplates.h"
 #include "frame/ui/ScreenDirector.h"
 #include "frame/ui/ScreenDirectorHelper.h"
+#include "profile/DrawBalance.h"
 #include "profile/EatDessertController.h"
 #include "profile/GachaController.h"
 #include "profile/GachaDessertController.h"
@@ -29,6 +31,13 @@ using PT = PopupTemplates;
 
 const Color kWhite = Color::White();
 const Color kInk = PT::kInk;
+
+// Hides its screen before the first frame is drawn: the screen's components have had their first
+// enabling as the scene loaded, so every showing after it is a real one.
+class HiddenAfterLoad : public engine::Component {
+  public:
+    void Start() override { gameObject()->SetActive(false); }
+};
 
 // A screen: a full-screen object with its own panel and backdrop.
 SceneObject* Screen(SceneObject* uiRoot, const char* name, int depth, Color backdrop) {
@@ -105,11 +114,13 @@ void DrawButton(SceneObject* screen, GachaController* gacha, bool gem) {
     price->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     price->setEffect(engine::UILabel::Effect::Outline,
                      gem ? Color::FromBytes(15, 58, 125) : Color::FromBytes(127, 55, 0), 2);
-    SceneObject* ribbon = PT::AddChild(button, "Discount", 96.f, 84.f);
-    PT::AddSprite(ribbon, "round", 150, 52, 7, Color::FromBytes(226, 50, 70));
-    engine::UILabel* off = PT::AddLabel(ribbon, "Text", "", 28, 140, 44, 8, kWhite);
+    // The label's object holds its ribbon, so both show and hide together.
+    engine::UILabel* off = PT::AddLabel(button, "Discount", "", 28, 140, 44, 8, kWhite);
     off->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    SceneObject* ribbon = off->gameObject();
+    ribbon->transform().setLocalPosition({96.f, 84.f, 0.f});
     ribbon->transform().setLocalRotationZ(-8.f);
+    PT::AddSprite(PT::AddChild(ribbon, "Ribbon"), "round", 150, 52, 7, Color::FromBytes(226, 50, 70));
     ribbon->SetActive(false);
     (gem ? gacha->gemPriceLabel : gacha->coinPriceLabel) = price;
     (gem ? gacha->gemDiscountLabel : gacha->coinDiscountLabel) = off;
@@ -135,8 +146,32 @@ void Showcase(SceneObject* screen) {
         ->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
 }
 
+// The player's coins and gems at the top; its panel is lifted over the draw confirmation.
+engine::UIPanel* BalanceBar(SceneObject* screen) {
+    SceneObject* bar = PT::AddChild(screen, "TopPanel", 50.f, 560.f);
+    auto* panel = bar->AddComponent<engine::UIPanel>();
+    panel->depth = 3;
+    panel->sortingOrder = 1;
+    PT::AddSprite(bar, "panel", 560, 110, 0, kWhite);
+    auto* balance = bar->AddComponent<DrawBalance>();
+    const struct {
+        const char* icon;
+        float x;
+        engine::Ref<engine::UILabel>* label;
+    } counters[] = {{"icon_coin", -250.f, &balance->coinLabel}, {"icon_gem", 30.f, &balance->gemLabel}};
+    for (const auto& c : counters) {
+        PT::AddSprite(PT::AddChild(bar, c.icon, c.x + 30.f, 0.f), c.icon, 64, 64, 2, kWhite);
+        engine::UILabel* value = Text(bar, "Value", "0", 38, c.x + 150.f, 0.f, 170, 60);
+        value->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+        value->alignment = engine::HorizontalAlign::Left;
+        *c.label = value;
+    }
+    return panel;
+}
+
 GachaController* BuildGacha(SceneObject* screen, engine::UIPanel* topPanel) {
-    Title(screen, "Title", "txt_prize_draw", "Prize Draw", 470.f);
+    if (!topPanel) topPanel = BalanceBar(screen);
+    Title(screen, "Title", "txt_prize_draw", "Prize Draw", 430.f);
     Showcase(screen);
     Text(screen, "Caption", "Every draw brings a dessert. A mascot may hide inside!", 28, 0.f, -220.f, 600,
          80)
@@ -162,10 +197,9 @@ void BuildReveal(SceneObject* screen, GachaDessertController* reveal, SkeletonDe
     reveal->numberLabel =
         Text(card, "Number", "No.000", 34, 0.f, 300.f, 300, 50, Color::FromBytes(190, 110, 60));
     reveal->nameLabel = Title(card, "Name", nullptr, "", 240.f, 46);
-    SceneObject* plate = PT::AddChild(card, "Plate", 0.f, -90.f);
-    PT::AddSprite(plate, "circle", 420, 140, 1, Color{0.98f, 0.9f, 0.82f, 1.f});
-    SceneObject* dessert = PT::AddChild(card, "DessertView", 0.f, -20.f);
+    SceneObject* dessert = PT::AddChild(card, "DessertView", 0.f, 20.f);
     view = dessert->AddComponent<SkeletonDessertController>();
+    view->skeletonScale = 180.f;
     reveal->dessertView = view;
     reveal->dessertCard = card;
 
@@ -201,6 +235,7 @@ void BuildEating(SceneObject* screen, EatDessertController* eating, SkeletonDess
     box->autoResize = false;
     box->size = {520.f, 520.f};
     view = dessert->AddComponent<SkeletonDessertController>();
+    view->skeletonScale = 210.f;
     view->eatDessertController = eating;
     eating->dessertView = view;
     Text(screen, "TapHint", "Tap the dessert to take a bite!", 30, 0.f, -330.f, 620, 50)
@@ -222,7 +257,7 @@ void BuildEating(SceneObject* screen, EatDessertController* eating, SkeletonDess
 }  // namespace
 
 DrawScreens PrizeDrawScreens::Build(SceneObject* uiRoot, ScreenDirector* director, SceneObject* home,
-                                     engine::UIPanel* topPanel) {
+                                    engine::UIPanel* topPanel) {
     DrawScreens s;
     s.gacha = Screen(uiRoot, "GachaScreen", 10, Color::FromBytes(255, 226, 196));
     s.reveal = Screen(uiRoot, "GachaDessertScreen", 11, Color::FromBytes(120, 70, 140));
@@ -261,9 +296,20 @@ DrawScreens PrizeDrawScreens::Build(SceneObject* uiRoot, ScreenDirector* directo
     return s;
 }
 
-void PrizeDrawScreens::HideInnerScreens(const DrawScreens& screens) {
-    screens.reveal->SetActive(false);
-    screens.eating->SetActive(false);
+void PrizeDrawScreens::HideAfterLoad(const DrawScreens& screens) {
+    for (SceneObject* screen : {screens.gacha, screens.reveal, screens.eating})
+        screen->AddComponent<HiddenAfterLoad>();
+}
+
+void PrizeDrawScreens::Place(SceneObject* root, ScreenDirector* director, SceneObject* menu) {
+    DrawScreens screens = Build(root, director, menu);
+    HideAfterLoad(screens);
+    MainPanelController::SetMenuAction(
+        MainPanelController::Draw,
+        [director = engine::Ref<ScreenDirector>(director), menu = engine::Ref<SceneObject>(menu),
+         gacha = engine::Ref<SceneObject>(screens.gacha)] {
+            if (director && menu && gacha) director->Redirect(menu.get(), gacha.get());
+        });
 }
 
 }  // namespace hexfeast

@@ -1,8 +1,8 @@
 #pragma once
 // The screens of the prize draw, built under a menu's interface root: the draw screen, the
 // reveal and the eating screen, each a plain object switched on and off by the screen director.
-// The screens start active, so their first enabling happens as the scene loads; the director's
-// navigation then hides the reveal and the eating screen.
+// The screens start active, so their first enabling happens as the scene loads; they hide before
+// the first frame is drawn, and the director's navigation shows them from then on.
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UIPanel.h"
 
@@ -29,8 +29,10 @@ class PrizeDrawScreens {
     // above the draw confirmation.
     static DrawScreens Build(engine::SceneObject* uiRoot, ScreenDirector* director, engine::SceneObject* home,
                              engine::UIPanel* topPanel = nullptr);
-    // Hides the reveal and the eating screen; for a scene whose first frame has run.
-    static void HideInnerScreens(const DrawScreens& screens);
+    // The three screens hide themselves before the scene's first frame is drawn.
+    static void HideAfterLoad(const DrawScreens& screens);
+    // Builds them beside the main menu, which opens the draw screen with its prize-draw button.
+    static void Place(engine::SceneObject* root, ScreenDirector* director, engine::SceneObject* menu);
 };
 
 }  // namespace hexfeast

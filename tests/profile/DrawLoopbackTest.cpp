@@ -6,11 +6,12 @@
 #include <chrono>
 
 #include "engine/http/CurlHttpClient.h"
+#include "engine/render/SdlRenderer.h"
+#include "engine/ui/FrameDrawer.h"
 #include "engine/ui/UILocalize.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/ScreenDirector.h"
 #include "net/NetworkController.h"
-#include "profile/PrizeDrawScreens.h"
 #include "profile/ConfirmGachaPopup.h"
 #include "profile/ConfirmPassToStoragePopup.h"
 #include "profile/EatDessertController.h"
@@ -18,6 +19,7 @@
 #include "profile/GachaDessertController.h"
 #include "profile/GetMascotInDessert.h"
 #include "profile/GetMascotPopup.h"
+#include "profile/PrizeDrawScreens.h"
 #include "profile/SkeletonDessertController.h"
 #include "server/GameServer.h"
 #include "tests/frame/ui/FaderFixture.h"
@@ -49,9 +51,10 @@ class DrawLoopbackTest : public testing::DrawTest {
         director->screenFader = testing::AddTestFader(uiRoot);
         home = engine::SceneObject::New("Home", uiRoot);
         screens = PrizeDrawScreens::Build(uiRoot, director, home);
+        PrizeDrawScreens::HideAfterLoad(screens);
         Step(2);
-        screens.gacha->SetActive(false);
-        PrizeDrawScreens::HideInnerScreens(screens);
+        ASSERT_FALSE(screens.gacha->activeSelf() || screens.reveal->activeSelf() ||
+                     screens.eating->activeSelf());
 
         session->Register();
         RunUntil([&] { return session->loginSuccessful; });
@@ -107,6 +110,23 @@ class DrawLoopbackTest : public testing::DrawTest {
         Step(30);
     }
 
+    // Draws the next frame offscreen into test-output/profile/<name>.png.
+    void Capture(const std::string& name) {
+        if (!renderer) {
+            std::string error;
+            renderer = engine::SdlRenderer::CreateOffscreen(720, 1280, 720, 1280, &error);
+            ASSERT_TRUE(renderer) << error;
+        }
+        const auto dir = std::filesystem::path(HEXFEAST_BINARY_DIR) / "test-output" / "profile";
+        std::filesystem::create_directories(dir);
+        engine::FrameDrawer::Attach(renderer.get());
+        engine::FrameDrawer::CaptureNextFrame((dir / (name + ".png")).string());
+        Step();
+        engine::FrameDrawer::Attach(nullptr);
+        EXPECT_TRUE(engine::FrameDrawer::lastCaptureSucceeded()) << name;
+    }
+
+    std::unique_ptr<engine::SdlRenderer> renderer;
     server::TimePoint now = system_clock::now();
     std::unique_ptr<server::GameServer> server;
     NetworkController* session = nullptr;
@@ -118,6 +138,7 @@ class DrawLoopbackTest : public testing::DrawTest {
 TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
     const int64_t gold = Player().gold, gems = Player().gem;
     OpenDrawScreen();
+    Capture("prize-draw");
     GachaController* gacha = screens.gachaController;
     EXPECT_EQ(gacha->coinPriceLabel->text(), "900");
     EXPECT_TRUE(gacha->coinDiscountLabel->gameObject()->activeSelf());
@@ -134,6 +155,8 @@ TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
         (gem ? gemDraws : coinDraws)++;
         const std::string dessert = Reveal();
         ASSERT_FALSE(dessert.empty());
+        Step(40);
+        Capture("reveal");
         EXPECT_EQ(screens.revealController->numberLabel->text(),
                   DessertData::NumberText(profile->getDessertData(dessert)->number()));
         const int number = profile->getDessertData(dessert)->number();
@@ -170,10 +193,13 @@ TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
                         skeleton->gameObject()->GetComponent<engine::UIEventTrigger>()->OnClick();
                         auto* popup = TopPopup<GetMascotPopup>();
                         ASSERT_TRUE(popup);
+                        Step(30);
+                        Capture("mascot-caught");
                         EXPECT_EQ(popup->quantityLabel->text(), "x" + std::to_string(awarded));
                         ClosePopup();
                         caught = true;
                     }
+            if (tap == 3) Capture("eating");
             if (screens.eating->activeInHierarchy()) view->OnClick();
             RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
                      seconds(2));
