@@ -19,6 +19,7 @@
 #include "profile/CollectionScreens.h"
 #include "profile/DrawPopups.h"
 #include "profile/LevelUpPopup.h"
+#include "profile/PrizeDrawScreens.h"
 #include "shop/MovieBonusPopup.h"
 
 namespace hexfeast {
@@ -45,6 +46,7 @@ void SceneRegistry::RegisterAll() {
     CollectionComponents::RegisterAll();
     CollectionScreens::RegisterAll();
     MainScene::AddScreens("collection", CollectionMenu::Place);
+    MainScene::AddScreens("prize draw", PrizeDrawScreens::Place);
 }
 
 std::string SceneRegistry::DefaultScene() {

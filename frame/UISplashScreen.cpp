@@ -50,7 +50,7 @@ void OpenWebPage(const std::string& path) {
 }
 
 void LoadDessertData() {
-    // INTERIM: the profile store's dessert catalogue loads here.
+    if (ProfileManager* profile = ProfileManager::instance()) profile->LoadDessertData();
 }
 
 std::string CurrentLanguageName() {

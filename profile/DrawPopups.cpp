@@ -29,7 +29,8 @@ void Register(const std::string& className, engine::Prefab::Builder builder) {
 
 // A title line at the top of a dialog's board.
 void AddTitle(SceneObject* board, const char* key, const char* english, float y) {
-    engine::UILabel* title = PT::AddLabel(board, "Title", english, 38, 500, 60, 4, PT::kInk);
+    engine::UILabel* title = PT::AddLabel(board, "Title", english, 36, 500, 90, 4, PT::kInk);
+    title->setOverflow(engine::UILabel::Overflow::ShrinkContent);
     title->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
     title->gameObject()->transform().setLocalPosition({0.f, y, 0.f});
     PT::Localize(title, key);
@@ -41,10 +42,10 @@ std::unique_ptr<SceneObject> ConfirmGachaTemplate() {
     SceneObject* board = root->Find("Board");
     AddTitle(board, "txt_confirm_gacha", "Draw a dessert for this price?", 110.f);
     // The price sits beside its currency's icon.
-    SceneObject* icon = PT::AddChild(board, "CurrencyIcon", -90.f, 10.f);
+    SceneObject* icon = PT::AddChild(board, "CurrencyIcon", -100.f, 10.f);
     popup->currencyIcon = PT::AddSprite(icon, "icon_coin_glow01", 98, 98, 4, kWhite);
     SceneObject* content = board->Find("Content");
-    content->transform().setLocalPosition({40.f, 10.f, 0.f});
+    content->transform().setLocalPosition({80.f, 10.f, 0.f});
     auto* price = content->GetComponent<engine::UILabel>();
     price->setFontSize(48);
     price->SetDimensions(220, 80);
@@ -91,14 +92,19 @@ std::unique_ptr<SceneObject> GetMascotTemplate() {
     return root;
 }
 
-// A ring of sparkles behind a mascot that just appeared.
+// Sparkles around a mascot that just appeared. The mascot's own scale (a dessert's, some
+// hundred times) applies, so the effect is laid out in hundredths.
 std::unique_ptr<SceneObject> CatchEffectTemplate() {
     auto root = SceneObject::Create("MascotCatchEffect");
-    auto* glow = root->AddComponent<engine::UISprite>();
-    glow->atlas = PT::Atlas();
-    glow->spriteName = "circle";
-    glow->SetDimensions(200, 200);
-    glow->setColor({1.f, 0.95f, 0.6f, 0.55f});
+    root->transform().setLocalScale({0.01f, 0.01f, 1.f});
+    const struct {
+        float x, y;
+        int size;
+    } stars[] = {{70.f, 62.f, 44}, {-78.f, 38.f, 32}, {62.f, -50.f, 28}};
+    for (const auto& s : stars) {
+        SceneObject* star = PT::AddChild(root.get(), "Sparkle", s.x, s.y);
+        PT::AddSprite(star, "icon_star", s.size, s.size, 4, kWhite);
+    }
     return root;
 }
 

@@ -99,7 +99,7 @@ engine::UIEventTrigger* NavigationTrigger(SceneObject* parent, const char* name,
 // A draw button: its currency's icon, the price, and a ribbon for the discount.
 void DrawButton(SceneObject* screen, GachaController* gacha, bool gem) {
     const float x = gem ? 170.f : -170.f;
-    SceneObject* button = Button(screen, gem ? "GemDrawButton" : "CoinDrawButton", x, -360.f, nullptr, "",
+    SceneObject* button = Button(screen, gem ? "GemDrawButton" : "CoinDrawButton", x, -400.f, nullptr, "",
                                  gem ? PT::ButtonStyle::Secondary : PT::ButtonStyle::Primary, 300, 150,
                                  engine::Callback<>(gacha, gem ? &GachaController::OnClickGemGacha
                                                                : &GachaController::OnClickCoinGacha));

@@ -3,8 +3,10 @@
 // the end reported once; the tutorial's dessert, which talks to no server.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Input.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIEventTrigger.h"
+#include "engine/ui/UIRoot.h"
 #include "profile/ConfirmSkipEatDessertPopup.h"
 #include "profile/EatDessertController.h"
 #include "profile/GetMascotInDessert.h"
@@ -43,6 +45,7 @@ class DessertEatingTest : public testing::DrawTest {
         engine::SceneObject* viewObject = engine::SceneObject::New("DessertView", screen);
         viewObject->AddComponent<engine::UIBoxCollider>();
         view = viewObject->AddComponent<SkeletonDessertController>();
+        view->skeletonScale = 200.f;
         view->eatDessertController = eating;
         eating->dessertView = view;
         screen->SetActive(true);
@@ -121,7 +124,12 @@ TEST_F(DessertEatingTest, TheSlotsMascotShowsAfterItsStepAndBlocksTheDessertUnti
     ASSERT_TRUE(mascot->activeSelf()) << "shown once E_1 has played";
     EXPECT_FALSE(collider->enabled()) << "the dessert takes no taps while the mascot shows";
 
-    mascot->GetComponent<engine::UIEventTrigger>()->OnClick();
+    // The player taps the mascot where it shows.
+    const engine::Vec2 at = engine::UIRoot::MapFor(mascot).ToScreen(mascot->transform().position());
+    engine::Input::QueuePointerDown(at);
+    Step();
+    engine::Input::QueuePointerUp(at);
+    Step();
     EXPECT_TRUE(collider->enabled());
     EXPECT_FALSE(mascot->activeSelf());
     EXPECT_TRUE(slots->AnyCaught());
