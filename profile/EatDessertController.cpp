@@ -36,25 +36,17 @@ NetworkController* Session() {
 }  // namespace
 
 void EatDessertController::Observe(bool on) {
-    const struct {
-        std::string name;
-        void (C::*handler)(const Notification&);
-    } observers[] = {
-        {NOTIFICATION_EAT_DESSERT, &C::OnEatDessert},
-        {NOTIFICATION_TUTORIAL_EAT_DESSERT, &C::OnTutorialEatDessert},
-        {NOTIFICATION_TUTORIAL_END_EXIT, &C::ExitScreen},
-        {actDessertEnjoyFinishRequest::getNotificationName(), &C::OnDessertEnjoyFinishResponse},
-        {retDessertShareEntitleRequest::getNotificationName(), &C::OnDessertShareEntitleResponse},
-        {actDessertShareRequest::getNotificationName(), &C::OnDessertShareResponse},
-        {NOTIFICATION_NATIVE_SHARE, &C::OnNativeShare},
-    };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    CollectionReplies::Observe<C>(
+        this, on,
+        {
+            {NOTIFICATION_EAT_DESSERT, &C::OnEatDessert},
+            {NOTIFICATION_TUTORIAL_EAT_DESSERT, &C::OnTutorialEatDessert},
+            {NOTIFICATION_TUTORIAL_END_EXIT, &C::ExitScreen},
+            {actDessertEnjoyFinishRequest::getNotificationName(), &C::OnDessertEnjoyFinishResponse},
+            {retDessertShareEntitleRequest::getNotificationName(), &C::OnDessertShareEntitleResponse},
+            {actDessertShareRequest::getNotificationName(), &C::OnDessertShareResponse},
+            {NOTIFICATION_NATIVE_SHARE, &C::OnNativeShare},
+        });
 }
 
 void EatDessertController::Awake() {

@@ -40,21 +40,14 @@ int32_t GachaController::DiscountPercent(int32_t listPrice, int64_t eventDiscoun
 }
 
 void GachaController::Observe(bool on) {
-    auto& center = NotificationCenter::defaultCenter();
-    const struct {
-        std::string name;
-        void (GachaController::*handler)(const Notification&);
-    } observers[] = {
-        {NOTIFICATION_UPDATE_GACHA_POOL, &GachaController::OnUpdateGachaPool},
-        {ConfirmGachaPopup::NOTIFICATION_CONFIRM_GACHA_POPUP, &GachaController::OnConfirmGachaPopupCallback},
-        {actGachaDrawRequest::getNotificationName(), &GachaController::OnGachaDrawResponse},
-    };
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    using C = GachaController;
+    CollectionReplies::Observe<C>(
+        this, on,
+        {
+            {NOTIFICATION_UPDATE_GACHA_POOL, &C::OnUpdateGachaPool},
+            {ConfirmGachaPopup::NOTIFICATION_CONFIRM_GACHA_POPUP, &C::OnConfirmGachaPopupCallback},
+            {actGachaDrawRequest::getNotificationName(), &C::OnGachaDrawResponse},
+        });
 }
 
 void GachaController::Awake() {

@@ -19,8 +19,8 @@
 #include "net/NetworkManager.h"
 #include "net/actDessertEnjoyStart.h"
 #include "profile/CollectionReplies.h"
-#include "profile/DrawPopups.h"
 #include "profile/ConfirmPassToStoragePopup.h"
+#include "profile/DrawPopups.h"
 #include "profile/EatDessertController.h"
 #include "profile/ProfileManager.h"
 #include "profile/SkeletonDessertController.h"
@@ -40,18 +40,14 @@ void GachaDessertController::Show(const engine::Ref<engine::SceneObject>& object
 }
 
 void GachaDessertController::Observe(bool on) {
-    auto& center = NotificationCenter::defaultCenter();
-    const notificationDelegate confirm(this, &GachaDessertController::OnConfirmPopupCallback);
-    const notificationDelegate start(this, &GachaDessertController::DessertEnjoyStartCallback);
-    const std::string startName = actDessertEnjoyStartRequest::getNotificationName();
-    if (on) {
-        center.RegisterObserver(ConfirmPassToStoragePopup::NOTIFICATION_CONFIRM_PASS_TO_STORAGE_POPUP,
-                                confirm);
-        center.RegisterObserver(startName, start);
-    } else {
-        center.RemoveObserver(ConfirmPassToStoragePopup::NOTIFICATION_CONFIRM_PASS_TO_STORAGE_POPUP, confirm);
-        center.RemoveObserver(startName, start);
-    }
+    using C = GachaDessertController;
+    CollectionReplies::Observe<C>(
+        this, on,
+        {
+            {ConfirmPassToStoragePopup::NOTIFICATION_CONFIRM_PASS_TO_STORAGE_POPUP,
+             &C::OnConfirmPopupCallback},
+            {actDessertEnjoyStartRequest::getNotificationName(), &C::DessertEnjoyStartCallback},
+        });
 }
 
 void GachaDessertController::Awake() {
