@@ -72,10 +72,9 @@ class CollectionPlayer : public testing::DrawTest {
         home = engine::SceneObject::New("Home", uiRoot);
         engine::SceneObject::New("TopPanel", home)->AddComponent<UITopPanel>();
         draw = PrizeDrawScreens::Build(uiRoot, director, home);
+        PrizeDrawScreens::HideAfterLoad(draw);
         CollectionMenu::Place(uiRoot, director, home);
         Step(2);
-        draw.gacha->SetActive(false);
-        PrizeDrawScreens::HideInnerScreens(draw);
     }
 
     void RunUntil(const std::function<bool()>& done, milliseconds limit = seconds(5)) {
