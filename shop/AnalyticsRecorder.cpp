@@ -85,13 +85,7 @@ void AnalyticsRecorder::Observe(bool on) {
         {actPaymentVerifyRequest::getNotificationName(), &C::OnVerifyResponse},
         {actGameStartRequest::getNotificationName(), &C::OnGameStart},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    SetObservers(this, observers, on);
 }
 
 void AnalyticsRecorder::Record(const std::string& event, const std::vector<Param>& params, To to) {

@@ -72,13 +72,7 @@ void FacebookController::Observe(bool on) {
         {actPlayerRankingRequest::getNotificationName(), &C::OnPlayerRankingResponse},
         {FM::NOTIFICATION_FACEBOOK_READY, &C::OnFacebookReady},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    SetObservers(this, observers, on);
 }
 
 void FacebookController::Post(const std::string& name, engine::TablePtr data) {
@@ -107,6 +101,8 @@ bool FacebookController::isFacebookLogin() const {
 // The chain, step by step.
 
 void FacebookController::OnFacebookInitSuccess(const Notification&) {
+    // A chain already under way ends in its own readiness.
+    if (chain_ != Chain::Idle) return;
     Begin(Chain::Profile);
     if (engine::Services::Social().IsLoggedIn()) {
         Post(FM::FB_LOGIN_SUCCESS_NOTIFICATION);
@@ -117,6 +113,7 @@ void FacebookController::OnFacebookInitSuccess(const Notification&) {
 }
 
 void FacebookController::OnFacebookInitFail(const Notification&) {
+    if (chain_ != Chain::Idle) return;
     engine::Log::Warning("social network did not initialise: the game goes on without social data");
     Begin(Chain::Profile);
     EndChain();
@@ -143,7 +140,8 @@ void FacebookController::OnFacebookReady(const Notification& n) {
 }
 
 void FacebookController::OnMyProfileLoaded(const Notification& n) {
-    myProfile = n.data ? n.data->GetOr<FacebookUserPtr>("profile", nullptr) : nullptr;
+    const engine::Value* profile = n.data ? n.data->Find("profile") : nullptr;
+    myProfile = profile ? profile->TryAs<FacebookUserPtr>().value_or(nullptr) : nullptr;
     if (!myProfile) return;
     if (FacebookManager* manager = FacebookManager::Instance()) manager->doLoadProfilePic(myProfile, true);
     CloseWaitingPopup();
@@ -172,8 +170,10 @@ void FacebookController::OnFacebookUpdateResponse(const Notification& n) {
 
 void FacebookController::OnAllFriendListLoaded(const Notification& n) {
     if (!n.data) return;
-    auto list = n.data->GetOr<std::shared_ptr<FacebookUserList>>("installedFriendlist", nullptr);
-    if (!list || !n.data->Get<std::string>("totalFriend")) return;
+    const engine::Value* installed = n.data->Find("installedFriendlist");
+    const engine::Value* total = n.data->Find("totalFriend");
+    auto list = installed ? installed->TryAs<std::shared_ptr<FacebookUserList>>().value_or(nullptr) : nullptr;
+    if (!list || !total || !total->Is<std::string>()) return;
     friendIds.clear();
     for (const auto& user : *list)
         if (user) friendIds.push_back(user->id);

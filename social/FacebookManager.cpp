@@ -37,6 +37,19 @@ std::optional<Json> ParseReply(const std::string& raw) {
     return json;
 }
 
+// A Graph reply whose "data" is a list: the reply, or nothing with why in *error (the kit's error,
+// empty for a plain cancel).
+std::optional<Json> ListReply(const engine::SocialNetwork::Result& result, std::string* error) {
+    *error = result.error;
+    if (!result.error.empty() || result.cancelled) return std::nullopt;
+    std::optional<Json> reply = ParseReply(result.raw);
+    if (!reply || !reply->is_object() || !reply->contains("data") || !(*reply)["data"].is_array()) {
+        *error = "the reply holds no list";
+        return std::nullopt;
+    }
+    return reply;
+}
+
 // A member as text: texts as they are, numbers in decimal, anything else none.
 std::string TextOf(const Json& object, const char* key) {
     if (!object.is_object()) return {};
@@ -160,17 +173,13 @@ void FacebookManager::GetFriendsInfo() {
 }
 
 void FacebookManager::OnFriendsResult(const Result& result) {
-    if (!result.error.empty() || result.cancelled) {
-        PostError(result.error);
+    std::string error;
+    std::optional<Json> reply = ListReply(result, &error);
+    if (!reply) {
+        PostError(error);
         return;
     }
-    std::optional<Json> reply = ParseReply(result.raw);
-    const Json* data = reply && reply->is_object() && reply->contains("data") ? &(*reply)["data"] : nullptr;
-    if (!data || !data->is_array()) {
-        PostError("the friends reply holds no list");
-        return;
-    }
-    for (const Json& element : *data) {
+    for (const Json& element : (*reply)["data"]) {
         auto user = std::make_shared<FacebookUserInfo>();
         user->id = TextOf(element, "id");
         user->name = TextOf(element, "name");
@@ -329,10 +338,10 @@ void FacebookManager::CallInvites(std::vector<std::string> ids, int batches) {
 void FacebookManager::LoadLeaderboard() {
     scoreEntries->clear();
     Kit().GraphGet("app/scores", Guarded(this, [](FacebookManager* m, const Result& r) {
-                       std::optional<Json> reply;
-                       if (r.error.empty() && !r.cancelled) reply = ParseReply(r.raw);
-                       if (!reply || !reply->is_object() || !(*reply)["data"].is_array()) {
-                           m->PostError(r.error);
+                       std::string error;
+                       std::optional<Json> reply = ListReply(r, &error);
+                       if (!reply) {
+                           m->PostError(error);
                            return;
                        }
                        int32_t place = 0;
@@ -355,10 +364,10 @@ void FacebookManager::LoadLeaderboard() {
 void FacebookManager::LoadInvitableFriends() {
     invitableFriends->clear();
     Kit().GraphGet("me/invitable_friends", Guarded(this, [](FacebookManager* m, const Result& r) {
-                       std::optional<Json> reply;
-                       if (r.error.empty() && !r.cancelled) reply = ParseReply(r.raw);
-                       if (!reply || !reply->is_object() || !(*reply)["data"].is_array()) {
-                           m->PostError(r.error);
+                       std::string error;
+                       std::optional<Json> reply = ListReply(r, &error);
+                       if (!reply) {
+                           m->PostError(error);
                            return;
                        }
                        for (const Json& element : (*reply)["data"]) {
