@@ -78,6 +78,12 @@ class DrawLoopbackTest : public testing::DrawTest {
         ASSERT_TRUE(screen->activeInHierarchy()) << screen->name();
         Step(20);
     }
+    // Requests of that path the server received.
+    int Sent(const std::string& path) const {
+        int n = 0;
+        for (const auto& r : server->Received()) n += r.path == path;
+        return n;
+    }
     const PlayerEntity& Player() const { return *session->playerProfileResponse->playerEntity; }
     int64_t Mascots(const std::string& id) const {
         for (const auto& m :
@@ -176,8 +182,11 @@ TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
         }
 
         // Eat it: tap after each bite until the mascot shows, catch it, and eat on to the end.
+        const int starts = Sent("/game/actDessertEnjoyStart");
+        screens.revealController->OnClickEatCurrentDessert();
         screens.revealController->OnClickEatCurrentDessert();
         WaitForScreen(screens.eating);
+        EXPECT_EQ(Sent("/game/actDessertEnjoyStart"), starts + 1) << "two quick taps on Eat send one request";
         EXPECT_EQ(screens.eatingController->currentDessertId, dessert);
         SkeletonDessertController* view = screens.eatingController->dessertView.get();
         GetMascotInDessert* slots = view->mascotInDessert.get();
@@ -211,6 +220,9 @@ TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
         EXPECT_EQ(Mascots(mascot), copies + awarded)
             << "the catch is reported with the start reply's quantity";
         EXPECT_TRUE(profile->canSkipEatDessert(dessert)) << "an eaten dessert may be skipped from now on";
+        EXPECT_EQ(Sent("/game/actDessertEnjoyFinish"), 1);
+        EXPECT_TRUE(server->StrictViolations().empty())
+            << ::testing::PrintToString(server->StrictViolations());
         eaten = true;
     }
     ASSERT_TRUE(eaten) << "five draws without a mascot dessert";
@@ -229,7 +241,9 @@ TEST_F(DrawLoopbackTest, RefusedDrawsAndChangedPricesSpendNothingAndRefreshThePo
         Reveal();
         screens.revealController->OnClickBack();
         RunUntil([&] { return TopPopup<ConfirmPassToStoragePopup>() || screens.gacha->activeInHierarchy(); });
-        if (auto* notice = TopPopup<ConfirmPassToStoragePopup>()) notice->OnClickButton();
+        auto* notice = TopPopup<ConfirmPassToStoragePopup>();
+        EXPECT_EQ(notice != nullptr, draw == 0) << "only the first dessert kept shows the storage notice";
+        if (notice) notice->OnClickButton();
         WaitForScreen(screens.gacha);
     }
     const int64_t gold = Player().gold, gems = Player().gem;
