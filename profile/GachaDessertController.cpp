@@ -24,6 +24,7 @@
 #include "profile/EatDessertController.h"
 #include "profile/ProfileManager.h"
 #include "profile/SkeletonDessertController.h"
+#include "shop/AnalyticsRecorder.h"
 
 namespace hexfeast {
 
@@ -150,7 +151,8 @@ void GachaDessertController::OnClickEatCurrentDessert() {
     busy = true;
     CollectionReplies::OpenWaitingPopup();
     session->ActDessertEnjoyStart(currentDessert->id());
-    // INTERIM: the analytics recorder records afterGachaEatDessert with the dessert id here.
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
+        recorder->afterGachaEatDessert(currentDessert->id());
 }
 
 void GachaDessertController::DessertEnjoyStartCallback(const Notification& notification) {
@@ -196,7 +198,8 @@ void GachaDessertController::OnPlayerDatasetReloaded(const Notification& notific
 void GachaDessertController::OnConfirmPopupCallback(const Notification&) {
     if (engine::UIEventTrigger* trigger = backTrigger.get())
         engine::UIEventDelegate::Execute(trigger->onClick);
-    // INTERIM: the analytics recorder records afterGachaStoreDessert with the dessert id here.
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance(); recorder && currentDessert)
+        recorder->afterGachaStoreDessert(currentDessert->id());
 }
 
 void GachaDessertController::Update() {
