@@ -165,8 +165,9 @@ void EatDessertController::ShowShareButton(bool show) {
 void EatDessertController::OnEnable() {
     initialised = true;
     ShowShareButton(shareEntitled);
-    if (!shareEntitled)
-        if (NetworkController* session = Session()) session->RetDessertShareEntitle();
+    // The scene's loading enables the screen once before any login; nothing is asked then.
+    NetworkController* session = Session();
+    if (!shareEntitled && session && !session->accessToken.empty()) session->RetDessertShareEntitle();
 }
 
 void EatDessertController::OnDessertShareEntitleResponse(const Notification& notification) {
