@@ -80,8 +80,10 @@ void Character::OnGUI() {
     ImDrawList* draw = ImGui::GetBackgroundDrawList();
     const ImVec2 min{centre.x - side * 0.5f, centre.y - side * 0.5f};
     const ImVec2 max{centre.x + side * 0.5f, centre.y + side * 0.5f};
-    draw->AddRectFilled(min, max, IM_COL32(58, 76, 64, 255), 12.f);
-    draw->AddRect(min, max, IM_COL32(170, 210, 180, 255), 12.f, 0, 3.f);
+    // Square corners: a rounded fill this large is drawn as a fan of long triangles, several times
+    // slower in the software renderer than a plain quad.
+    draw->AddRectFilled(min, max, IM_COL32(58, 76, 64, 255));
+    draw->AddRect(min, max, IM_COL32(170, 210, 180, 255), 0.f, 0, 3.f);
     const ImVec2 start{centre.x + startingPosition.x * scale, centre.y - startingPosition.z * scale};
     draw->AddCircle(start, 10.f, IM_COL32(255, 255, 255, 140), 0, 2.f);
     const engine::Vec3 p = transform().position();
