@@ -56,6 +56,8 @@ int WindowRun::Run(int frames) {
                                             SDL_GetCurrentVideoDriver() + " driver"));
         return 1;
     }
+    // An idle screen is not drawn again; a window that lost its pixels is.
+    renderer->SetSkipUnchangedFrames(true);
     engine::FrameDrawer::Attach(renderer.get());
     engine::Audio::UseSdlBackend();  // silent (headless) when no audio device opens
     auto& engine = engine::Engine::Get();
@@ -65,6 +67,7 @@ int WindowRun::Run(int frames) {
         SDL_Event e;
         while (SDL_PollEvent(&e)) {
             if (e.type == SDL_QUIT) engine.Quit();
+            if (e.type == SDL_WINDOWEVENT) renderer->Invalidate();
             SdlInputFeed::Feed(e, kLogicalWidth, kLogicalHeight);
         }
         if (engine.quitRequested()) break;

@@ -36,6 +36,8 @@ struct RadialFill {
     float amount = 1.f;  // share of the full turn that is shown, 0..1
     FillOrigin origin = FillOrigin::Bottom;
     bool clockwise = true;
+
+    bool operator==(const RadialFill&) const = default;
 };
 
 // Drawn under a label's glyphs, in `effectColor`.
@@ -97,6 +99,8 @@ struct DrawCommand {
     // again only when text or style change; 0 caches by content.
     uint64_t cacheKey = 0;
     float lineWidth = 1.f;  // outline rects, logical pixels
+
+    bool operator==(const DrawCommand&) const = default;
 
     static DrawCommand Sprite(std::string texture, Vec2 position, Vec2 size) {
         DrawCommand c;

@@ -21,6 +21,8 @@ struct ScreenQuad {
     Vec2 Map(Vec2 unit) const;
     // Axis-aligned bounds of the four corners.
     Rect Bounds() const;
+
+    bool operator==(const ScreenQuad&) const = default;
 };
 
 // One of the nine parts of a sliced sprite: where it lies in the quad and where it comes from

@@ -117,6 +117,15 @@ Vec2 SdlRenderer::ScreenSize() const {
 }
 
 void SdlRenderer::BeginFrame(Color clear) {
+    if (skipUnchanged_) {
+        pending_.Begin(clear);
+        pendingDrawn_ = false;
+        return;
+    }
+    Clear(clear);
+}
+
+void SdlRenderer::Clear(Color clear) {
     currentClip_.reset();
     SDL_RenderSetClipRect(renderer_, nullptr);
     SDL_Color c = ToSdl(clear);
@@ -124,11 +133,33 @@ void SdlRenderer::BeginFrame(Color clear) {
     SDL_RenderClear(renderer_);
 }
 
+void SdlRenderer::DrawPending() {
+    Clear(pending_.clear());
+    pending_.Replay([this](const DrawCommand& command, const ScreenQuad& quad) { Draw(command, quad); },
+                    [this](const MeshBatch& mesh) { DrawMeshNow(mesh); });
+    pendingDrawn_ = true;
+}
+
 void SdlRenderer::EndFrame() {
+    if (skipUnchanged_) {
+        if (!pendingDrawn_ && shownValid_ && pending_ == shown_) {
+            // What is on screen already; the caches count only frames that were drawn.
+            ++skippedFrames_;
+            return;
+        }
+        if (!pendingDrawn_) DrawPending();
+        std::swap(shown_, pending_);
+        shownValid_ = true;
+    }
     if (window_) SDL_RenderPresent(renderer_);
     textCache_->EndFrame();
     textures_->EndFrame();
     composed_->EndFrame();
+}
+
+void SdlRenderer::SetSkipUnchangedFrames(bool skip) {
+    skipUnchanged_ = skip;
+    shownValid_ = false;
 }
 
 void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
@@ -147,7 +178,12 @@ void SdlRenderer::ApplyClip(const std::optional<Rect>& clip) {
 }
 
 void SdlRenderer::Submit(const DrawCommand& command) {
-    ScreenQuad quad = ScreenQuad::Of(command, camera());
+    const ScreenQuad quad = ScreenQuad::Of(command, camera());
+    if (skipUnchanged_) pending_.Add(command, quad);
+    if (!skipUnchanged_ || pendingDrawn_) Draw(command, quad);
+}
+
+void SdlRenderer::Draw(const DrawCommand& command, const ScreenQuad& quad) {
     ApplyClip(command.clip);
     switch (command.kind) {
         case DrawKind::Sprite:
@@ -243,6 +279,11 @@ int SdlRenderer::CreateMeshTexture(int width, int height, const uint8_t* rgba) {
 }
 
 void SdlRenderer::DrawMesh(const MeshBatch& mesh) {
+    if (skipUnchanged_) pending_.AddMesh(mesh);
+    if (!skipUnchanged_ || pendingDrawn_) DrawMeshNow(mesh);
+}
+
+void SdlRenderer::DrawMeshNow(const MeshBatch& mesh) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
     SDL_Texture* texture = nullptr;
     if (mesh.texture > 0 && static_cast<size_t>(mesh.texture) <= meshTextures_.size())
@@ -479,6 +520,7 @@ Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
 }
 
 bool SdlRenderer::CapturePng(const std::string& path) {
+    if (skipUnchanged_ && !pendingDrawn_) DrawPending();
     // Read the whole output in real pixels: drop the logical scaling for the read and put
     // it back afterwards.
     int logicalW = 0, logicalH = 0;

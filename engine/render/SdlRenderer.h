@@ -13,6 +13,7 @@
 
 #include "engine/render/ComposedTextureCache.h"
 #include "engine/render/FontSet.h"
+#include "engine/render/FrameRecord.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/ScreenQuad.h"
 #include "engine/render/TextTextureCache.h"
@@ -44,6 +45,13 @@ class SdlRenderer : public Renderer {
     int CreateMeshTexture(int width, int height, const uint8_t* rgba) override;
     void DrawMesh(const MeshBatch& mesh) override;
 
+    // A frame whose draws are the very ones already shown is neither drawn nor presented (for a
+    // window, so an idle screen costs next to nothing). Invalidate() has the next frame drawn
+    // whatever it holds, for when the window lost what it showed.
+    void SetSkipUnchangedFrames(bool skip);
+    void Invalidate() { shownValid_ = false; }
+    int64_t skippedFrames() const { return skippedFrames_; }
+
     FontSet& fonts() { return *fonts_; }
     const TextTextureCache& textCache() const { return *textCache_; }
     const TextureCache& textures() const { return *textures_; }
@@ -55,6 +63,11 @@ class SdlRenderer : public Renderer {
     SdlRenderer() = default;
     bool Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
 
+    void Clear(Color clear);
+    void Draw(const DrawCommand& command, const ScreenQuad& quad);
+    void DrawMeshNow(const MeshBatch& mesh);
+    // Draws the frame recorded so far; later draws of the frame then go straight through.
+    void DrawPending();
     // Real pixels per logical pixel.
     float OutputScale() const;
     void ApplyClip(const std::optional<Rect>& clip);
@@ -84,6 +97,12 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<TextTextureCache> textCache_;
     std::unique_ptr<ComposedTextureCache> composed_;
     std::optional<Rect> currentClip_;
+    bool skipUnchanged_ = false;
+    FrameRecord pending_;  // the frame being submitted
+    bool pendingDrawn_ = false;
+    FrameRecord shown_;  // the frame on screen
+    bool shownValid_ = false;
+    int64_t skippedFrames_ = 0;
     std::vector<SDL_Texture*> meshTextures_;  // id i + 1 is element i
 };
 

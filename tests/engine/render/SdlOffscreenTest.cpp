@@ -304,6 +304,43 @@ TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
     ExpectColor(shot, 130, 100, {0, 0, 128}, 2, "dimmed right half of the art");
 }
 
+// An idle screen: a frame with the very draws already shown is not drawn again; any change, a
+// lost window or a capture has it drawn.
+TEST_F(SdlOffscreenTest, UnchangedFramesAreSkippedAndChangedOnesDrawn) {
+    SdlRenderer& r = *renderer_;
+    r.SetSkipUnchangedFrames(true);
+    auto frame = [&](Color fill, float x, float cameraX = 0.f, const std::string& capture = "") {
+        r.BeginFrame(kBackground);
+        r.Submit(DrawCommand::Filled({x, 10, 50, 50}, fill));
+        r.camera().SetPosition({cameraX, 0});
+        DrawCommand world = DrawCommand::Filled({}, Color(0, 1, 1));
+        world.space = DrawSpace::World;
+        world.size = {1.f, 1.f};
+        r.Submit(world);
+        bool ok = capture.empty() || r.CapturePng((rendertest::OutputDir() / capture).string());
+        r.EndFrame();
+        return ok;
+    };
+    const Color red(1, 0, 0), blue(0, 0, 1);
+    frame(red, 10);
+    frame(red, 10);
+    EXPECT_EQ(r.skippedFrames(), 1);
+    frame(blue, 10);       // a colour
+    frame(blue, 11);       // a position
+    frame(blue, 11, 1.f);  // the camera, and so the world rect
+    EXPECT_EQ(r.skippedFrames(), 1);
+    frame(blue, 11, 1.f);
+    EXPECT_EQ(r.skippedFrames(), 2);
+    r.Invalidate();
+    frame(blue, 11, 1.f);
+    EXPECT_EQ(r.skippedFrames(), 2);
+    // A capture of an unchanged frame still holds its pixels.
+    ASSERT_TRUE(frame(blue, 11, 1.f, "unchanged.png"));
+    Shot shot((rendertest::OutputDir() / "unchanged.png").string());
+    ASSERT_TRUE(shot.ok());
+    ExpectColor(shot, 30, 30, {0, 0, 255}, 0, "the unchanged frame's rect");
+}
+
 TEST_F(SdlOffscreenTest, LogicalSizeScalesToTheSurface) {
     std::string error;
     auto scaled = SdlRenderer::CreateOffscreen(200, 100, 100, 50, &error);
