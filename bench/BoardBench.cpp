@@ -105,7 +105,14 @@ void BM_Prototype2FrameWithExplodingChain(benchmark::State& state) {
 }
 BENCHMARK(BM_Prototype2FrameWithExplodingChain)
     ->Arg(0)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
+// Each drawn iteration also draws its 40 untimed set-up frames, which the iteration count chosen
+// from the timed frame alone does not allow for: a fixed count keeps the run to seconds.
+BENCHMARK(BM_Prototype2FrameWithExplodingChain)
     ->Arg(1)
+    ->Iterations(60)
     ->Unit(benchmark::kMicrosecond)
     ->Repetitions(5)
     ->ReportAggregatesOnly(true);
