@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "bench/ChainPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
@@ -18,6 +19,7 @@
 namespace {
 
 using namespace hexfeast;
+using hexfeast::bench::DrawChain;
 constexpr float kFrame = 1.f / 60.f;
 
 JewelController* LoadGame(uint32_t seed, float extraSeconds) {
@@ -40,40 +42,6 @@ JewelController* LoadGame(uint32_t seed, float extraSeconds) {
     e.Step(3.05f);  // Ready and Go; then the board is dealt
     e.RunFrames(2, kFrame);
     return engine::FindObjectOfType<JewelController>();
-}
-
-// Three idle jewels in a row that the rules accept as a chain, or false.
-bool FindChain(JewelController& c, JewelObject* out[3]) {
-    auto fits = [](JewelObject* a, JewelObject* b) {
-        return b && b->getState() == JewelState::Normal &&
-               (a->isSpecial() || b->isSpecial() || a->getJewelType() == b->getJewelType());
-    };
-    for (int x = 0; x < JewelController::kColumns; ++x)
-        for (int y = 0; y < JewelController::kRows; ++y) {
-            JewelObject* a = c.GetJewel(x, y);
-            if (!a || a->getState() != JewelState::Normal) continue;
-            for (int d = 0; d < kHexDirectionCount; ++d) {
-                JewelObject* b = c.GetJewelAt(a->getDirectionGridPosition(d));
-                if (!fits(a, b)) continue;
-                for (int e = 0; e < kHexDirectionCount; ++e) {
-                    JewelObject* n = c.GetJewelAt(b->getDirectionGridPosition(e));
-                    if (n == a || !fits(b, n)) continue;
-                    out[0] = a, out[1] = b, out[2] = n;
-                    return true;
-                }
-            }
-        }
-    return false;
-}
-
-bool DrawChain(JewelController& c) {
-    JewelObject* chain[3];
-    if (!FindChain(c, chain)) return false;
-    c.OnJewelIsFirstTouch(chain[0]);
-    c.OnJewelIsDragTouch(chain[1]);
-    c.OnJewelIsDragTouch(chain[2]);
-    c.OnPlayerSwipeEnd();
-    return true;
 }
 
 // One frame in which a fresh chain goes off (its bursts, refill requests, scoring and posts).

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+#include "bench/ChainPlayer.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
@@ -19,6 +20,7 @@
 namespace {
 
 using namespace hexfeast;
+using hexfeast::bench::DrawChain;
 constexpr float kFrame = 1.f / 60.f;
 
 // Counts the finish notifications, so a round is known to have run to its end.
@@ -43,33 +45,6 @@ JewelController* OpenRound(uint32_t seed) {
     e.scenes().LoadScene(Prototype2Scene::kName);
     e.RunFrames(2, kFrame);
     return engine::FindObjectOfType<JewelController>();
-}
-
-// A chain of three idle jewels the rules accept, drawn through the touch calls; false when none.
-bool DrawChain(JewelController& c) {
-    auto fits = [](JewelObject* a, JewelObject* b) {
-        return b && b->getState() == JewelState::Normal &&
-               (a->isSpecial() || b->isSpecial() || a->getJewelType() == b->getJewelType());
-    };
-    for (int x = 0; x < JewelController::kColumns; ++x)
-        for (int y = 0; y < JewelController::kRows; ++y) {
-            JewelObject* a = c.GetJewel(x, y);
-            if (!a || a->getState() != JewelState::Normal) continue;
-            for (int d = 0; d < kHexDirectionCount; ++d) {
-                JewelObject* b = c.GetJewelAt(a->getDirectionGridPosition(d));
-                if (!fits(a, b)) continue;
-                for (int f = 0; f < kHexDirectionCount; ++f) {
-                    JewelObject* n = c.GetJewelAt(b->getDirectionGridPosition(f));
-                    if (n == a || !fits(b, n)) continue;
-                    c.OnJewelIsFirstTouch(a);
-                    c.OnJewelIsDragTouch(b);
-                    c.OnJewelIsDragTouch(n);
-                    c.OnPlayerSwipeEnd();
-                    return true;
-                }
-            }
-        }
-    return false;
 }
 
 // Arg 0: headless; 1: drawn offscreen through the SDL renderer.

@@ -4,6 +4,7 @@
 #include "engine/core/Resources.h"
 #include "engine/tween/Tweener.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 
 namespace hexfeast {
 
@@ -25,13 +26,7 @@ void FingerPath::RegisterObservers(bool add) {
         {TUTOR_FINGER_STEP_3_START_NOTIFICATION, &FingerPath::OnStep3Start},
         {TUTOR_FINGER_STEP_3_END_NOTIFICATION, &FingerPath::OnStep3End},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (add)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, add);
 }
 
 void FingerPath::OnStep1Start(const Notification&) {

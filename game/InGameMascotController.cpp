@@ -7,6 +7,7 @@
 #include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "game/JewelController.h"
 
 namespace hexfeast {
@@ -38,13 +39,7 @@ void InGameMascotController::RegisterObservers(bool add) {
         {JewelController::GAME_MASCOT_HELP_NOTIFICATION, &InGameMascotController::OnMascotHelp},
         {JewelController::GAME_COMBO_UPDATE_NOTIFICATION, &InGameMascotController::OnComboUpdate},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (add)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, add);
 }
 
 void InGameMascotController::RandomEnableMascot(const Notification&) {

@@ -2,6 +2,7 @@
 
 #include "engine/core/ObjectPool.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "game/JewelController.h"
 #include "game/MagicPath.h"
 #include "game/PoolUtil.h"
@@ -26,13 +27,7 @@ void InGameParticleController::RegisterObservers(bool add) {
         {JewelController::FEVER_START_NOTIFICATION, &InGameParticleController::OnFeverStart},
         {JewelController::FEVER_END_NOTIFICATION, &InGameParticleController::OnFeverEnd},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (add)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, add);
 }
 
 void InGameParticleController::OnMascotHelp(const Notification& n) {

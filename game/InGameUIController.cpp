@@ -3,6 +3,7 @@
 #include "engine/tween/Sequence.h"
 #include "engine/tween/Tweener.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/SoundController.h"
 #include "frame/Utilities.h"
 #include "game/JewelController.h"
@@ -74,13 +75,7 @@ void InGameUIController::RegisterObservers(bool add) {
         {JewelController::GAME_SCORE_UPDATE_NOTIFICATION, &InGameUIController::lblScoreUpdate},
         {JewelController::GAME_COMBO_UPDATE_NOTIFICATION, &InGameUIController::OnComboUpdate},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (add)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, add);
 }
 
 void InGameUIController::setCoin(int32_t value) {

@@ -5,6 +5,7 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/SoundController.h"
 #include "frame/ui/PopupManager.h"
 #include "game/HexGridLayout.h"
@@ -82,13 +83,7 @@ void JewelController::RegisterObservers(bool add) {
         {NOTIFICATION_MAIN_GAME_PAUSE_POPUP, &JewelController::OnPausePopupCallback},
         {NOTIFICATION_TUTORIAL_POPUP_CLOSE, &JewelController::OnTutorialPopupClose},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (add)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, add);
 }
 
 void JewelController::Update() {

@@ -115,27 +115,12 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     effects->m_rightCurves = pair({-120.f, -220.f, 0.f}, {330.f, -150.f, 0.f});
     engine::SceneObject* ambientObject = particles->AddChild(engine::SceneObject::Create("Ambient"));
     ambientObject->transform().setLocalPosition({0.f, floorY - 40.f, 0.f});
-    auto* ambient = ambientObject->AddComponent<engine::ParticleSystem>();
-    ambient->texture = "Art/Board/spark.svg";
-    ambient->unitScale = 60.f;
-    ambient->startSpeed = 0.5f;
-    ambient->startSize = 0.4f;
-    ambient->startLifetime = 3.f;
-    ambient->emissionRate = 5.f;
-    ambient->drawOrder = 1;
-    effects->m_ambientParticles = ambient;
+    effects->m_ambientParticles = RoundEffectPrefabs::AddSparkles(ambientObject, {0.5f, 0.4f, 3.f, 5.f, 1});
 
     // Sparkles under the finger.
     engine::SceneObject* touchObject = particles->AddChild(engine::SceneObject::Create("TouchParticles"));
-    auto* touchSparks = touchObject->AddComponent<engine::ParticleSystem>();
-    touchSparks->texture = "Art/Board/spark.svg";
-    touchSparks->unitScale = 60.f;
-    touchSparks->startSpeed = 1.2f;
-    touchSparks->startSize = 0.5f;
-    touchSparks->startLifetime = 0.4f;
-    touchSparks->emissionRate = 40.f;
+    auto* touchSparks = RoundEffectPrefabs::AddSparkles(touchObject, {1.2f, 0.5f, 0.4f, 40.f, 3});
     touchSparks->emitOnEnable = false;
-    touchSparks->drawOrder = 3;
     auto* touch = touchObject->AddComponent<TouchParticleController>();
     touch->m_particles = touchSparks;
     touch->m_camera = camera;

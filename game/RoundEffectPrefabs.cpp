@@ -91,20 +91,25 @@ std::unique_ptr<SceneObject> Mascot(int number) {
 // A magic particle: a glowing spark that trails sparkles as it flies.
 std::unique_ptr<SceneObject> MagicParticle() {
     auto root = SceneObject::Create("MascotMagicParticle");
-    auto* trail = root->AddComponent<engine::ParticleSystem>();
-    trail->texture = "Art/Board/spark.svg";
-    trail->unitScale = 60.f;
-    trail->startSpeed = 0.4f;
-    trail->startSize = 0.45f;
-    trail->startLifetime = 0.6f;
-    trail->emissionRate = 45.f;
-    trail->drawOrder = 2;
+    RoundEffectPrefabs::AddSparkles(root.get(), {0.4f, 0.45f, 0.6f, 45.f, 2});
     root->AddComponent<MagicPath>();
     AddSkeleton(root.get(), "Orb", "magic_orb", "idle", true, RoundEffectPrefabs::kFingerOrder - 1);
     return root;
 }
 
 }  // namespace
+
+engine::ParticleSystem* RoundEffectPrefabs::AddSparkles(SceneObject* object, const Sparkles& look) {
+    auto* sparkles = object->AddComponent<engine::ParticleSystem>();
+    sparkles->texture = "Art/Board/spark.svg";
+    sparkles->unitScale = 60.f;
+    sparkles->startSpeed = look.speed;
+    sparkles->startSize = look.size;
+    sparkles->startLifetime = look.lifetime;
+    sparkles->emissionRate = look.rate;
+    sparkles->drawOrder = look.order;
+    return sparkles;
+}
 
 void RoundEffectPrefabs::Register() {
     using P = JewelGamePrefabs;

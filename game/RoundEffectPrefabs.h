@@ -1,6 +1,11 @@
 #pragma once
 // The effect templates of the game scene under "Prefabs/JewelGame/": the tutorial's finger, the
 // four mascot figures that stand beside the board and the mascot help's magic particle.
+namespace engine {
+class ParticleSystem;
+class SceneObject;
+}  // namespace engine
+
 namespace hexfeast {
 
 class RoundEffectPrefabs {
@@ -15,6 +20,17 @@ class RoundEffectPrefabs {
 
     // Repeated calls register the same templates again.
     static void Register();
+
+    // Sparkles from the object: the spark picture, speeds and sizes in units of 60 world units,
+    // emitting whenever the object is shown.
+    struct Sparkles {
+        float speed;
+        float size;
+        float lifetime;
+        float rate;
+        int order;
+    };
+    static engine::ParticleSystem* AddSparkles(engine::SceneObject* object, const Sparkles& look);
 };
 
 }  // namespace hexfeast

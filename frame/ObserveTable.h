@@ -1,0 +1,24 @@
+#pragma once
+// One table of notification names and handlers drives both registering and removing a component's
+// observers, so the pairs cannot drift apart.
+#include <cstddef>
+#include <utility>
+
+#include "frame/NotificationCenter.h"
+
+namespace hexfeast {
+
+// Registers with the default center, or removes when `add` is false, one observer per row.
+template <typename T, size_t N>
+void ObserveTable(T* owner, const std::pair<const char*, void (T::*)(const Notification&)> (&table)[N],
+                  bool add) {
+    NotificationCenter& center = NotificationCenter::defaultCenter();
+    for (const auto& [name, handler] : table) {
+        if (add)
+            center.RegisterObserver(name, notificationDelegate(owner, handler));
+        else
+            center.RemoveObserver(name, notificationDelegate(owner, handler));
+    }
+}
+
+}  // namespace hexfeast
