@@ -331,7 +331,8 @@ SceneObject* AlbumPages(SceneObject* tab, float y, int height) {
     grid->cellWidth = static_cast<float>(width);
     grid->cellHeight = static_cast<float>(height);
     pages->transform().setLocalPosition({-width / 2.f + width / 2.f, 0.f, 0.f});
-    viewObject->AddComponent<engine::UICenterOnChild>();
+    // A drag ends with one page centred; a short flick turns the page.
+    pages->AddComponent<engine::UICenterOnChild>()->nextPageThreshold = 80.f;
     return pages;
 }
 

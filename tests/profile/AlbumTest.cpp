@@ -3,7 +3,9 @@
 #include <gmock/gmock.h>
 
 #include "content/UiAtlasLoadBundle.h"
+#include "engine/ui/UICenterOnChild.h"
 #include "engine/ui/UILocalize.h"
+#include "engine/ui/UIScrollView.h"
 #include "profile/AlbumTabs.h"
 #include "profile/UIDetailsDessert.h"
 #include "profile/UIDetailsMascot.h"
@@ -93,6 +95,28 @@ TEST_F(AlbumTest, TheMascotTabListsOnlyDiscoveredMascotsAndNoneBuildsNoPage) {
     Step();
     EXPECT_TRUE(Pages(tab).empty());
     EXPECT_EQ(tab->selectedCell.get(), nullptr);
+}
+
+TEST_F(AlbumTest, ADragTurnsToTheNextPageAndBack) {
+    std::vector<std::pair<std::string, bool>> desserts;
+    for (int n = 1; n <= 12; ++n) desserts.push_back({"dessert_" + std::to_string(n), true});
+    CacheDictionary(desserts, {});
+    engine::SceneObject* album = OpenAlbum();
+    Step(3);
+    auto* view = album->Find("DessertTab/Pages View")->GetComponent<engine::UIScrollView>();
+    auto* pages = album->Find("DessertTab")->GetComponent<UIDetailsDessert>()->pagesContainer.get();
+    auto drag = [&](float dx) {
+        view->Press(true);
+        for (int i = 0; i < 4; ++i) {
+            view->Drag({dx / 4.f, 0.f});
+            Step();
+        }
+        view->Press(false);
+        Step(90);
+        return pages->GetComponent<engine::UICenterOnChild>()->centeredObject();
+    };
+    EXPECT_EQ(drag(-200.f), Pages(album->Find("DessertTab")->GetComponent<UIDetailsDessert>())[1]);
+    EXPECT_EQ(drag(200.f), Pages(album->Find("DessertTab")->GetComponent<UIDetailsDessert>())[0]);
 }
 
 }  // namespace
