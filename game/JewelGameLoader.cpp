@@ -7,7 +7,6 @@
 #include "frame/NotificationCenter.h"
 #include "frame/SoundController.h"
 #include "frame/ui/ButtonEffectSetter.h"
-#include "frame/ui/LoadingPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "game/JewelGameSetup.h"
 #include "game/SceneSwitcher.h"
@@ -23,8 +22,7 @@ void StopMusic() {
 }
 
 void CloseLoadingPopup() {
-    PopupManager* popups = PopupManager::Instance();
-    if (popups->GetToppestPopup<LoadingPopup>()) popups->DestroyToppestPopup();
+    PopupManager::Instance()->DestroyToppestWaitingPopup();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/Log.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ui/LoadingPopup.h"
 
 namespace hexfeast {
 
@@ -112,6 +113,13 @@ void PopupManager::Destroy(BasePopup* popup) {
 
 void PopupManager::DestroyToppestPopup() {
     if (BasePopup* top = GetToppestPopup()) top->Destroy();
+}
+
+bool PopupManager::DestroyToppestWaitingPopup() {
+    auto* top = dynamic_cast<LoadingPopup*>(GetToppestPopup());
+    if (!top || top->isClosing()) return false;
+    top->Destroy();
+    return true;
 }
 
 void PopupManager::DestroyAllPopup() {

@@ -69,6 +69,9 @@ class PopupManager : public engine::Component {
 
     void Destroy(BasePopup* popup);
     void DestroyToppestPopup();
+    // What a reply does to the waiting popup it ends: closes the topmost popup only when that is a
+    // waiting popup (a loading popup, not closing already); true when it did.
+    bool DestroyToppestWaitingPopup();
     void DestroyAllPopup();
     bool RemovePopupFromList(BasePopup* popup);
     BasePopup* AddInitializedPopup(BasePopup* popup, engine::SceneObject* parent);

@@ -9,6 +9,7 @@
 #include "engine/core/Scene.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/LoadingPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -131,6 +132,17 @@ TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNot
     Step();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_TRUE(switcher().sceneParams().empty());
+}
+
+TEST_F(SceneSwitcherTest, AReplyClosesTheTopmostPopupOnlyWhenItIsAWaitingPopup) {
+    loader->doLoadGame(NewSetup());
+    Step();
+    PopupManager* popups = PopupManager::Instance();
+    LoadingPopup* waiting = popups->Add<LoadingPopup>();
+    ConfirmPopup* reading = popups->Add<ConfirmPopup>();
+    PostFinish(Finish());
+    EXPECT_FALSE(reading->isClosing()) << "what the player reads stays";
+    EXPECT_FALSE(waiting->isClosing()) << "a waiting popup under it is not the topmost";
 }
 
 TEST_F(SceneSwitcherTest, GivingUpReturnsWithoutAResultButFromTheGame) {

@@ -81,20 +81,18 @@ class MenuTest : public ::testing::Test {
     static bool Pump(const std::function<bool()>& done,
                      std::chrono::milliseconds limit = std::chrono::seconds(15)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
+        auto& http = engine::CurlHttpClient::Shared();
         while (!done()) {
             if (std::chrono::steady_clock::now() > deadline) return false;
             Step();
-            engine::CurlHttpClient::Shared().Wait(2);
+            if (http.running() > 0) http.Wait(2);
         }
         return true;
     }
     // Frames until nothing is in flight and no popup is opening or closing.
     static void Settle() {
         Pump([] { return engine::CurlHttpClient::Shared().running() == 0; });
-        for (int i = 0; i < 40; ++i) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(1);
-        }
+        Step(40);
     }
     static void StepTenMinutes() {
         for (int i = 0; i < 600; ++i) Step(1, 1.f);
