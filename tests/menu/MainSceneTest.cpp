@@ -60,7 +60,7 @@ TEST_F(MainSceneTest, AReturnWithAResultReloadsThePlayerBehindTheCoverUntilTheRe
     ReturnFromGame(true);
     EXPECT_FALSE(Active("UI Root/TitleScreen"));
     EXPECT_TRUE(Active("UI Root/MainPanel"));
-    EXPECT_FLOAT_EQ(Cover(), 1.f);
+    EXPECT_FLOAT_EQ(Cover(), 1.f) << "black while the player's data reloads";
     ASSERT_TRUE(Pump([&] { return !recorder->posted.empty(); }))
         << "the result screen is told to take its result";
     Settle();
@@ -71,12 +71,10 @@ TEST_F(MainSceneTest, AReturnWithAResultReloadsThePlayerBehindTheCoverUntilTheRe
     EXPECT_NE(NetworkController::Instance()->playerProfileResponse, before);
     EXPECT_EQ(UITopPanel::Instance()->shownProfile(), NetworkController::Instance()->playerProfileResponse)
         << "the top bar shows the reloaded profile";
-    Step(120);
-    EXPECT_FLOAT_EQ(Cover(), 1.f) << "black until the result screen is ready";
-    NotificationCenter::defaultCenter().PostNotification(
-        nullptr, MainSceneController::NOTIFICATION_ENGGAME_TO_MAIN_FADE_IN);
+    // The result screen took the result and lifted the cover over itself.
     Step(90);
     EXPECT_FLOAT_EQ(Cover(), 0.f);
+    EXPECT_TRUE(engine::FindObjectOfType<MainSceneController>()->resultPanel->activeInHierarchy());
 }
 
 TEST_F(MainSceneTest, AReturnWithoutAResultUncoversTheMenuByItself) {
