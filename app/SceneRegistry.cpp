@@ -13,6 +13,7 @@
 #include "frame/ui/TutorialGamePopup.h"
 #include "game/LoadingScene.h"
 #include "game/Prototype2Scene.h"
+#include "net/TestSendRequest.h"
 #include "profile/CoinBonusPopup.h"
 #include "profile/CollectionComponents.h"
 #include "profile/CollectionMenu.h"
@@ -36,6 +37,7 @@ void SceneRegistry::RegisterAll() {
     BusDemoScenes::Register();
     LanguageDemoScene::Register();
     TestLoadBundle::RegisterScene();
+    TestSendRequest::RegisterScene();
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();

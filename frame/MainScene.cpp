@@ -127,7 +127,7 @@ engine::UIToggle* CheckBox(SceneObject* parent, const std::string& name, float x
     auto* toggle = box->AddComponent<engine::UIToggle>();
     toggle->group = group;
     toggle->activeSprite = PT::AddSprite(PT::AddChild(box, "Tick"), "checkbox_on", 64, 64, 4, Color::White());
-    Text(box, "Label", caption, 30, 140, 100.f, 0.f);
+    Text(box, "Label", caption, 30, 80, 70.f, 0.f);
     return toggle;
 }
 
@@ -341,10 +341,10 @@ SceneObject* BuildSettings(SceneObject* root, ScreenDirectorWithTweener* directo
     PT::Localize(Text(volumes, "EffectsLabel", "Effects", 32, 200, -200.f, 240.f), "txt_effects");
     controller->sfxSlider = Slider(volumes, "EffectsSlider", 240.f);
     SceneObject* push = PT::AddChild(board, "Push", 0.f, 100.f);
-    PT::Localize(Text(push, "PushLabel", "Notifications", 32, 260, -170.f, 0.f), "txt_notifications");
-    controller->pushOnToggle = CheckBox(push, "PushOn", 20.f, 0.f, 7, "On");
+    PT::Localize(Text(push, "PushLabel", "Notifications", 32, 260, -160.f, 0.f), "txt_notifications");
+    controller->pushOnToggle = CheckBox(push, "PushOn", 40.f, 0.f, 7, "On");
     PT::Localize(push, "PushOn/Label", "txt_on");
-    controller->pushOffToggle = CheckBox(push, "PushOff", 180.f, 0.f, 7, "Off");
+    controller->pushOffToggle = CheckBox(push, "PushOff", 175.f, 0.f, 7, "Off");
     PT::Localize(push, "PushOff/Label", "txt_off");
     push->SetActive(false);
     SceneObject* buttons = PT::AddChild(board, "Buttons", 0.f, -60.f);
