@@ -16,9 +16,9 @@ class JPushController : public engine::Component {
     void OnRetPlayerProfileResponse(const Notification& n);
     std::string getRegistrationId() const;
     // Called by the service through the object's name; the game does nothing with its messages.
-    void recvMessage(const std::string& json) {}
-    void recvNotification(const std::string& json) {}
-    void openNotification(const std::string& json) {}
+    void recvMessage(const std::string& /*json*/) {}
+    void recvNotification(const std::string& /*json*/) {}
+    void openNotification(const std::string& /*json*/) {}
 
     void Awake() override;
     void Start() override;
