@@ -9,9 +9,9 @@
 namespace hexfeast {
 
 // Registers with the default center, or removes when `add` is false, one observer per row.
-template <typename T, size_t N>
-void ObserveTable(T* owner, const std::pair<const char*, void (T::*)(const Notification&)> (&table)[N],
-                  bool add) {
+// Names may be literals or texts made at run time (a reply's notification name).
+template <typename T, typename Name, size_t N>
+void ObserveTable(T* owner, const std::pair<Name, void (T::*)(const Notification&)> (&table)[N], bool add) {
     NotificationCenter& center = NotificationCenter::defaultCenter();
     for (const auto& [name, handler] : table) {
         if (add)

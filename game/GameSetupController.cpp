@@ -11,6 +11,7 @@
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UIPanel.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/LoadingPopup.h"
@@ -174,13 +175,7 @@ void GameSetupController::Observe(bool on) {
         {actGameStartRequest::getNotificationName(), &GameSetupController::OnGameStartReply},
         {actGameFinishRequest::getNotificationName(), &GameSetupController::OnGameFinishReply},
     };
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, on);
 }
 
 void GameSetupController::OnEnable() {

@@ -9,6 +9,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/UIProgressBar.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/UITopPanel.h"
 #include "frame/Utilities.h"
 #include "frame/ui/ButtonEffectSetter.h"
@@ -119,13 +120,7 @@ void ScoreController::Observe(bool on) {
         {AdsController::ADS_FAIL_TO_SHOW_NOTIFICATION, &ScoreController::OnAdFailToShow},
         {actGamePostFinishRequest::getNotificationName(), &ScoreController::OnGamePostFinish},
     };
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, on);
 }
 
 engine::TweenId ScoreController::SequenceId() const {

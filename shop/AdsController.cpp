@@ -4,6 +4,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "shop/AnalyticsRecorder.h"
 
 namespace hexfeast {
@@ -43,13 +44,7 @@ void AdsController::Observe(bool on) {
         {PLAY_ADS_NOTIFICATION, &AdsController::OnPlayAds},
         {CHECK_ADS_NOTIFICATION, &AdsController::OnCheckAds},
     };
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : kObservers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, kObservers, on);
 }
 
 void AdsController::StartMediation() {
