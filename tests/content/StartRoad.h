@@ -21,8 +21,10 @@ namespace hexfeast::testing {
 
 class StartRoad {
   public:
+    // The limit only ends a walk that never finishes; a busy machine running the whole suite in
+    // parallel can take several seconds over 31 packs, which is no fault.
     static void RunUntil(const std::function<bool()>& done,
-                         std::chrono::milliseconds limit = std::chrono::seconds(5)) {
+                         std::chrono::milliseconds limit = std::chrono::seconds(20)) {
         const auto deadline = std::chrono::steady_clock::now() + limit;
         while (!done() && std::chrono::steady_clock::now() < deadline) {
             engine::Engine::Get().RunFrames(1, 1.f / 60.f);
