@@ -53,20 +53,6 @@ class NotificationCenter {
     std::unique_ptr<std::map<std::string, NameList>> notifications;
 };
 
-// Registers (on) or removes (off) an owner's observers from one table of (name, handler) pairs, so
-// that registering and removing can never drift apart.
-template <typename C, std::size_t N>
-void SetObservers(C* owner, const std::pair<std::string, void (C::*)(const Notification&)> (&table)[N],
-                  bool on) {
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : table) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(owner, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(owner, handler));
-    }
-}
-
 // The debug logger: one routine that takes one value and does nothing; no behaviour hangs on its calls.
 class DebugLog {
   public:

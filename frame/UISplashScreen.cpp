@@ -15,6 +15,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/SoundController.h"
 #include "frame/Utilities.h"
 #include "frame/ui/AlphaFade.h"
@@ -90,13 +91,7 @@ void UISplashScreen::Observe(bool on) {
         {LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE, &S::OnLangDownloadComplete},
         {LangManager::NOTIFICATION_LANG_DOWNLOAD_FAIL, &S::OnLangDownloadFail},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, observers, on);
 }
 
 // While the title shows, a language change fades only the title's logo.

@@ -5,6 +5,7 @@
 
 #include "engine/core/Manager.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/SoundController.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/PopupManager.h"
@@ -47,13 +48,7 @@ void JewelGameLoader::Observe(bool on) {
         {actGameFinishRequest::getNotificationName(), &L::OnGameFinishReply},
         {GAME_GIVE_UP_NOTIFICATION, &L::OnGameGiveUp},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, observers, on);
 }
 
 void JewelGameLoader::doLoadGame(std::shared_ptr<JewelGameSetup> setup) {

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Manager.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/PopupManager.h"
@@ -72,13 +73,7 @@ void NetworkController::Observe(bool on) {
         {retPlayerAchievementRequest::getNotificationName(), &C::OnRetPlayerAchievement},
         {NOTIFICATION_FACEBOOK_READY, &C::OnFacebookReady},
     };
-    auto& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : observers) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(this, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(this, handler));
-    }
+    ObserveTable(this, observers, on);
 }
 
 void NetworkController::Send(std::shared_ptr<BaseRequest> request) {

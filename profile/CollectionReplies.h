@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "frame/Notification.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "net/NetworkException.h"
 #include "net/NetworkManager.h"
 
@@ -49,13 +50,7 @@ template <typename C>
 using Handler = void (C::*)(const Notification&);
 template <typename C>
 void Observe(C* self, bool on, std::initializer_list<std::pair<std::string, Handler<C>>> table) {
-    NotificationCenter& center = NotificationCenter::defaultCenter();
-    for (const auto& [name, handler] : table) {
-        if (on)
-            center.RegisterObserver(name, notificationDelegate(self, handler));
-        else
-            center.RemoveObserver(name, notificationDelegate(self, handler));
-    }
+    ObserveTable(self, table, on);
 }
 
 }  // namespace CollectionReplies

@@ -7,6 +7,7 @@
 #include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "net/NetworkManager.h"
 #include "net/actDessertEnjoyStart.h"
 #include "net/actDessertShare.h"
@@ -85,7 +86,7 @@ void AnalyticsRecorder::Observe(bool on) {
         {actPaymentVerifyRequest::getNotificationName(), &C::OnVerifyResponse},
         {actGameStartRequest::getNotificationName(), &C::OnGameStart},
     };
-    SetObservers(this, observers, on);
+    ObserveTable(this, observers, on);
 }
 
 void AnalyticsRecorder::Record(const std::string& event, const std::vector<Param>& params, To to) {

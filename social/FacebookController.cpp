@@ -6,6 +6,7 @@
 #include "engine/core/Manager.h"
 #include "engine/services/Services.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/PopupManager.h"
@@ -72,7 +73,7 @@ void FacebookController::Observe(bool on) {
         {actPlayerRankingRequest::getNotificationName(), &C::OnPlayerRankingResponse},
         {FM::NOTIFICATION_FACEBOOK_READY, &C::OnFacebookReady},
     };
-    SetObservers(this, observers, on);
+    ObserveTable(this, observers, on);
 }
 
 void FacebookController::Post(const std::string& name, engine::TablePtr data) {
