@@ -63,7 +63,7 @@ class RoundFrameScreenshot : public ResultScreenTest {
     std::filesystem::path dir;
 };
 
-const SDL_Color kOrange{237, 125, 51};
+const SDL_Color kOrange{237, 125, 51, 255};
 
 TEST_F(RoundFrameScreenshot, SetupResultOfferAndVideo) {
     session->playerInventoryResponse = DecodeReply<retPlayerInventoryResponse>(
@@ -108,7 +108,8 @@ TEST_F(RoundFrameScreenshot, SetupResultOfferAndVideo) {
     offer->OnClickButtonYes();
     Wait(0.8f);
     const std::string video = Capture("video-playing");
-    EXPECT_GT(Near(video, {100, 200, 520, 400}, SDL_Color{13, 10, 20}), 10000) << "the dark video screen";
+    EXPECT_GT(Near(video, {100, 200, 520, 400}, SDL_Color{13, 10, 20, 255}), 10000)
+        << "the dark video screen";
 }
 
 }  // namespace

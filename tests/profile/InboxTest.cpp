@@ -207,7 +207,9 @@ TEST_F(InboxTest, TheBadgeShowsAtMost99AndHidesAtZero) {
              Reply<actRewardAcceptResponse>("actRewardAccept",
                                             {{"reward_result", {{"resource", nlohmann::json::array()}}}}));
         EXPECT_EQ(badge->countLabel->enabled(), *c.shownAfterOneAccept != '\0') << c.rewards;
-        if (*c.shownAfterOneAccept) EXPECT_EQ(badge->countLabel->text(), c.shownAfterOneAccept);
+        if (*c.shownAfterOneAccept) {
+            EXPECT_EQ(badge->countLabel->text(), c.shownAfterOneAccept);
+        }
         // A failed accept leaves the badge as it is.
         const int before = badge->count();
         Post(actRewardAcceptRequest::getNotificationName(),
