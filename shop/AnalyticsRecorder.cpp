@@ -21,6 +21,7 @@
 #include "net/actPaymentVerify.h"
 #include "net/actPlayerLogin.h"
 #include "net/actPlayerRegister.h"
+#include "profile/ProfileManager.h"
 
 namespace hexfeast {
 namespace {
@@ -61,10 +62,16 @@ void AnalyticsRecorder::Awake() {
     engine::Services::EventAnalytics().StartSession(config.GetString("analytics.androidKey", ""),
                                                     config.GetString("analytics.iosKey", ""), true);
     Observe(true);
+    // The profile store reports every tutorial step it is given to the recorder that lives.
+    if (engine::Manager<AnalyticsRecorder>::Find() == this)
+        ProfileManager::SetTutorialStepReporter([self = engine::Ref<AnalyticsRecorder>(this)](int64_t step) {
+            if (self) self->setTutorStep(step);
+        });
 }
 
 void AnalyticsRecorder::OnDestroy() {
     Observe(false);
+    if (engine::Manager<AnalyticsRecorder>::Find() == this) ProfileManager::SetTutorialStepReporter({});
     engine::Manager<AnalyticsRecorder>::Forget(this);
 }
 

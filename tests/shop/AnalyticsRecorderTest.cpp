@@ -14,6 +14,7 @@
 #include "frame/NotificationCenter.h"
 #include "net/BaseRequest.h"
 #include "net/EnvelopeDecoder.h"
+#include "profile/ProfileManager.h"
 #include "shop/AnalyticsRecorder.h"
 #include "tests/EngineFixture.h"
 #include "tests/TestFolder.h"
@@ -209,6 +210,16 @@ TEST_F(AnalyticsRecorderTest, ScreensCallsCountVideosAndLandInTheDataFolder) {
     EXPECT_EQ(lines[1]["params"], (json{{"bonusTime", 3}, {"playVideoAdInOneSession", 2}}));
     EXPECT_EQ(lines[2]["params"]["step"], int64_t{1} << 40);
     EXPECT_EQ(lines[4]["params"]["type"], "line") << "a text stays a text";
+}
+
+TEST_F(AnalyticsRecorderTest, TutorialStepsTheProfileStoresReachTheRecorderWhileItLives) {
+    auto* profile = engine::SceneObject::New("Profile")->AddComponent<ProfileManager>();
+    profile->setTutorialStep(1, true);
+    profile->setTutorialStep(2, true);
+    engine::DestroyImmediate(recorder->gameObject());
+    profile->setTutorialStep(3, true);
+    EXPECT_EQ(EngineEvents(), (std::vector<std::string>{"tutorStep step=1", "tutorStep step=2"}));
+    EXPECT_EQ(profile->getTutorialStep(), 3) << "stored with no recorder to tell";
 }
 
 }  // namespace
