@@ -48,45 +48,16 @@ void SetLabel(const engine::Ref<engine::UILabel>& label, const std::string& text
 
 // --- Counters ------------------------------------------------------------------------------------
 
-void ScoreController::setScore(int32_t v) {
-    score_ = v;
-    SetLabel(m_scoreLabel, Utilities::AddCommaToInt(v));
-}
-void ScoreController::setWeeklyScore(int32_t v) {
-    weeklyScore_ = v;
-    SetLabel(m_weeklyScoreLabel, Utilities::AddCommaToInt(v));
-}
-void ScoreController::setMaxScore(int32_t v) {
-    maxScore_ = v;
-    SetLabel(m_maxScoreLabel, Utilities::AddCommaToInt(v));
-}
-void ScoreController::setLvBonus(int32_t v) {
-    lvBonus_ = v;
-    SetLabel(m_lvBonusLabel, "(" + Utilities::AddCommaToInt(v) + "%)");
-}
-void ScoreController::setLvBonusScore(int32_t v) {
-    lvBonusScore_ = v;
-    SetLabel(m_lvBonusScoreLabel, "+" + Utilities::AddCommaToInt(v));
-}
-void ScoreController::setMascotBonus(int32_t v) {
-    mascotBonus_ = v;
-    SetLabel(m_mascotBonusLabel, "(" + Utilities::AddCommaToInt(v) + "%)");
-}
-void ScoreController::setMascotBonusScore(int32_t v) {
-    mascotBonusScore_ = v;
-    SetLabel(m_mascotBonusScoreLabel, "+" + Utilities::AddCommaToInt(v));
-}
-void ScoreController::setCoinBonus(int32_t v) {
-    coinBonus_ = v;
-    SetLabel(m_coinBonusLabel, "(" + Utilities::AddCommaToInt(v) + "%)");
-}
-void ScoreController::setCoin(int32_t v) {
-    coin_ = v;
-    SetLabel(m_coinLabel, Utilities::AddCommaToInt(v));
-}
-void ScoreController::setExp(int32_t v) {
-    exp_ = v;
-    SetLabel(m_expLabel, Utilities::AddCommaToInt(v));
+void ScoreController::Write(int32_t& counter, const engine::Ref<engine::UILabel>& label, int32_t v,
+                            Shown shown) {
+    counter = v;
+    const std::string number = Utilities::AddCommaToInt(v);
+    if (shown == Shown::Percent)
+        SetLabel(label, "(" + number + "%)");
+    else if (shown == Shown::Added)
+        SetLabel(label, "+" + number);
+    else
+        SetLabel(label, number);
 }
 
 // --- Life -----------------------------------------------------------------------------------------

@@ -57,26 +57,29 @@ class ScoreController : public engine::Component {
         m_expLabel;
 
     // The counters on screen; writing one sets its label.
+    enum class Shown { Plain, Percent, Added };  // the number as it is, as "(n%)", as "+n"
     int32_t Score() const { return score_; }
-    void setScore(int32_t v);
+    void setScore(int32_t v) { Write(score_, m_scoreLabel, v, Shown::Plain); }
     int32_t WeeklyScore() const { return weeklyScore_; }
-    void setWeeklyScore(int32_t v);
+    void setWeeklyScore(int32_t v) { Write(weeklyScore_, m_weeklyScoreLabel, v, Shown::Plain); }
     int32_t MaxScore() const { return maxScore_; }
-    void setMaxScore(int32_t v);
+    void setMaxScore(int32_t v) { Write(maxScore_, m_maxScoreLabel, v, Shown::Plain); }
     int32_t LvBonus() const { return lvBonus_; }
-    void setLvBonus(int32_t v);
+    void setLvBonus(int32_t v) { Write(lvBonus_, m_lvBonusLabel, v, Shown::Percent); }
     int32_t LvBonusScore() const { return lvBonusScore_; }
-    void setLvBonusScore(int32_t v);
+    void setLvBonusScore(int32_t v) { Write(lvBonusScore_, m_lvBonusScoreLabel, v, Shown::Added); }
     int32_t MascotBonus() const { return mascotBonus_; }
-    void setMascotBonus(int32_t v);
+    void setMascotBonus(int32_t v) { Write(mascotBonus_, m_mascotBonusLabel, v, Shown::Percent); }
     int32_t MascotBonusScore() const { return mascotBonusScore_; }
-    void setMascotBonusScore(int32_t v);
+    void setMascotBonusScore(int32_t v) {
+        Write(mascotBonusScore_, m_mascotBonusScoreLabel, v, Shown::Added);
+    }
     int32_t CoinBonus() const { return coinBonus_; }
-    void setCoinBonus(int32_t v);
+    void setCoinBonus(int32_t v) { Write(coinBonus_, m_coinBonusLabel, v, Shown::Percent); }
     int32_t Coin() const { return coin_; }
-    void setCoin(int32_t v);
+    void setCoin(int32_t v) { Write(coin_, m_coinLabel, v, Shown::Plain); }
     int32_t Exp() const { return exp_; }
-    void setExp(int32_t v);
+    void setExp(int32_t v) { Write(exp_, m_expLabel, v, Shown::Plain); }
 
     void OnCancelAnimation();
     void OnCreateLevelUpPopup();
@@ -114,6 +117,7 @@ class ScoreController : public engine::Component {
 
     void Observe(bool on);
     engine::TweenId SequenceId() const;
+    static void Write(int32_t& counter, const engine::Ref<engine::UILabel>& label, int32_t v, Shown shown);
 
     int32_t score_ = 0, weeklyScore_ = 0, maxScore_ = 0, lvBonus_ = 0, lvBonusScore_ = 0, mascotBonus_ = 0,
             mascotBonusScore_ = 0, coinBonus_ = 0, coin_ = 0, exp_ = 0;
