@@ -135,6 +135,8 @@ int GameServer::Start(int wantedPort) {
     serviceOptions.stickerLink = options_.stickerLink;
     serviceOptions.eventLink = options_.eventLink;
     serviceOptions.socialPlayers = options_.socialPlayers;
+    serviceOptions.receiptKey = options_.receiptKey;
+    serviceOptions.storePackage = options_.storePackage;
     std::string databasePath;
     try {
         if (!options_.dataDir.empty()) {

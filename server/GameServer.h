@@ -57,6 +57,10 @@ struct GameServerOptions {
     std::string eventLink = "http://127.0.0.1/event/";
     // The social network's players the client's stand-in knows, so both show the same friends.
     std::vector<SocialPlayer> socialPlayers;
+    // The store's receipt key (the setting "store.receiptKey"): receipts whose purchase data it
+    // did not sign are refused; with none, every receipt is. The package the purchases must name.
+    std::string receiptKey;
+    std::string storePackage = "hexfeast.desktop";
     // Where strict-mode violations and start-up problems are written; stderr when empty.
     std::function<void(const std::string&)> log;
     // A larger request body is refused with HTTP status 413 before it is read.

@@ -9,6 +9,8 @@ GameServerOptions GameServerConfig::FromConfig(const engine::Config& config) {
     o.assetPlatform = config.GetString("asset.platform", o.assetPlatform);
     o.appVersion = config.GetString("app.version", o.appVersion);
     o.downloadLink = config.GetString("hosts.store", "");
+    o.receiptKey = config.GetString("store.receiptKey", "");
+    o.storePackage = config.GetString("store.packageName", o.storePackage);
     return o;
 }
 

@@ -8,8 +8,9 @@ namespace hexfeast::server {
 
 class GameServerConfig {
   public:
-    // Keys "cipher.key", "cipher.iv", "asset.platform", "app.version" and "hosts.store" (the
-    // store page a forced update would open); the state and pack folders are the caller's.
+    // Keys "cipher.key", "cipher.iv", "asset.platform", "app.version", "hosts.store" (the store
+    // page a forced update would open), "store.receiptKey" and "store.packageName" (what the
+    // store's receipts are checked against); the state and pack folders are the caller's.
     static GameServerOptions FromConfig(const engine::Config& config);
 };
 

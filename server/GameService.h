@@ -42,6 +42,9 @@ struct GameServiceOptions {
     std::string eventLink = "http://127.0.0.1/event/";
     PackIndex packs;
     std::vector<SocialPlayer> socialPlayers;
+    // Checks the store receipts' signatures; empty refuses every receipt.
+    std::string receiptKey;
+    std::string storePackage = "hexfeast.desktop";
 };
 
 class GameService {

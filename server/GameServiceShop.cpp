@@ -1,5 +1,6 @@
 // The two shops: game-currency products settled here, and real-money products ordered, checked
 // against the store's receipt and credited once per store order.
+#include "engine/services/ReceiptSignature.h"
 #include "engine/storage/BoundedJson.h"
 #include "server/GameService.h"
 
@@ -7,7 +8,6 @@ namespace hexfeast::server {
 
 namespace {
 constexpr std::int64_t PlatformGoogle = 0;
-constexpr std::int64_t PlatformApple = 1;
 }  // namespace
 
 std::int64_t GameService::IapEventBonus(std::int64_t resType, std::int64_t qty) {
@@ -104,50 +104,68 @@ GameService::Json GameService::PaymentVerify(const Json& body) {
     const std::string receiptToken = Field::RequiredText(body, "receipt_token");
     const std::string signature = Field::OptionalText(body, "signature").value_or("");
 
+    // Only a purchase the store signed is money taken: its signature under the store's receipt key
+    // is checked before anything of it is believed. Receipts of other stores cannot be checked here.
+    if (platform != PlatformGoogle)
+        throw ActionError{ServerStatus::ReceiptInvalid, "receipts of this store cannot be checked"};
+    if (!engine::ReceiptSignature::Verify(options_.receiptKey, receiptData, signature))
+        throw ActionError{ServerStatus::ReceiptInvalid, "the receipt's signature does not verify"};
+    const Json purchase =
+        engine::BoundedJson::ParseOrdered(receiptData, nullptr, {8, 16 * 1024}).value_or(Json());
+    auto text = [&](const char* key) {
+        return purchase.is_object() && purchase.contains(key) && purchase[key].is_string()
+                   ? purchase[key].get<std::string>()
+                   : std::string();
+    };
+    const std::string storeOrderId = text("orderId");
+    if (storeOrderId.empty() || text("productId").empty() || text("packageName") != options_.storePackage ||
+        !purchase.contains("purchaseState") || purchase["purchaseState"] != 0)
+        throw ActionError{ServerStatus::ReceiptInvalid,
+                          "the receipt is not a completed purchase of this game"};
+
+    // A store order is credited once: a receipt verified before is answered as a repeat, with
+    // nothing credited, so the client can confirm it to the store.
+    auto seen = db_.Prepare("SELECT player_id FROM iap_order WHERE store_order_id = ? AND state = 'verified'",
+                            storeOrderId);
+    if (seen.Step()) {
+        if (seen.Int(0) != p.id)
+            throw ActionError{ServerStatus::ReceiptInvalid, "the receipt belongs to another player"};
+        return {{"iap_result", {{"order_id", storeOrderId}, {"repeat", true}, {"resource", Json::array()}}}};
+    }
+
+    // The purchase names the order it paid for (the token the store carried as its payload); the
+    // request's token serves receipts without one. A paid order that was cancelled meanwhile is
+    // still paid.
+    const std::string payloadToken = text("developerPayload");
+    const std::string token = payloadToken.empty() ? receiptToken : payloadToken;
     auto order = db_.Prepare(
-        "SELECT o.product_id, o.event_bonus, i.sku_id, i.res_type, i.res_id, i.res_qty, i.bonus FROM "
-        "iap_order o "
+        "SELECT o.event_bonus, i.sku_id, i.res_type, i.res_id, i.res_qty, i.bonus FROM iap_order o "
         "JOIN iap_product i ON i.product_id = o.product_id WHERE o.receipt_token = ? AND o.player_id = ? "
-        "AND o.state = 'open'",
-        receiptToken, p.id);
+        "AND o.state IN ('open', 'cancelled')",
+        token, p.id);
     if (!order.Step())
         throw ActionError{ServerStatus::NoOpenOrder, "no open purchase order for this receipt"};
+    if (text("productId") != order.Text(1))
+        throw ActionError{ServerStatus::ReceiptInvalid, "the receipt does not match the order"};
 
-    // The store's order id names the payment; the receipt must be for the ordered product.
-    std::string storeOrderId;
-    if (platform == PlatformGoogle) {
-        const Json purchase = engine::BoundedJson::ParseOrdered(receiptData).value_or(Json());
-        if (signature.empty() || !purchase.is_object() || !purchase.contains("orderId") ||
-            !purchase["orderId"].is_string() || !purchase.contains("productId") ||
-            purchase["productId"] != order.Text(2)) {
-            throw ActionError{ServerStatus::ReceiptInvalid, "the receipt does not match the order"};
-        }
-        storeOrderId = purchase["orderId"].get<std::string>();
-    } else if (platform == PlatformApple && !receiptData.empty()) {
-        storeOrderId = "apple:" + std::to_string(std::hash<std::string>{}(receiptData));
-    } else {
-        throw ActionError{ServerStatus::ReceiptInvalid, "receipt of an unknown store"};
-    }
-    if (storeOrderId.empty()) throw ActionError{ServerStatus::ReceiptInvalid, "the receipt has no order id"};
-
-    Json resources = Json::array();
-    auto seen =
-        db_.Prepare("SELECT 1 FROM iap_order WHERE store_order_id = ? AND state = 'verified'", storeOrderId);
-    const bool repeat = seen.Step();
-    if (!repeat) {
-        const Resource got{order.Int(3), order.OptionalText(4), order.Int(5) + order.Int(6) + order.Int(1)};
-        Credit(p, got);
-        resources.push_back(ResourceJson(got));
-        SavePlayer(p);
-    }
-    db_.Run("UPDATE iap_order SET state = ?, store_order_id = ? WHERE receipt_token = ?",
-            repeat ? "repeat" : "verified", storeOrderId, receiptToken);
-    return {{"iap_result", {{"order_id", storeOrderId}, {"repeat", repeat}, {"resource", resources}}}};
+    const Resource got{order.Int(2), order.OptionalText(3),
+                       Sum(Sum(order.Int(4), order.Int(5)), order.Int(0))};
+    Credit(p, got);
+    SavePlayer(p);
+    db_.Run("UPDATE iap_order SET state = 'verified', store_order_id = ? WHERE receipt_token = ?",
+            storeOrderId, token);
+    return {
+        {"iap_result",
+         {{"order_id", storeOrderId}, {"repeat", false}, {"resource", Json::array({ResourceJson(got)})}}}};
 }
 
 GameService::Json GameService::IapPurchaseCancel(const Json& body) {
     const Player p = Authenticate(body);
-    db_.Run("UPDATE iap_order SET state = 'cancelled' WHERE player_id = ? AND state = 'open'", p.id);
+    // The store refused the latest order; older open orders may still be paid for.
+    db_.Run(
+        "UPDATE iap_order SET state = 'cancelled' WHERE rowid = (SELECT max(rowid) FROM iap_order WHERE "
+        "player_id = ? AND state = 'open')",
+        p.id);
     return Json::object();
 }
 

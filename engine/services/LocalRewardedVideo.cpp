@@ -8,17 +8,10 @@
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Time.h"
-#include "engine/core/Transform.h"
+#include "engine/services/OverlayParts.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/storage/Config.h"
-#include "engine/ui/UIAtlas.h"
-#include "engine/ui/UIBoxCollider.h"
-#include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventDelegate.h"
-#include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
-#include "engine/ui/UIPanel.h"
-#include "engine/ui/UIRoot.h"
 #include "engine/ui/UISprite.h"
 
 namespace engine {
@@ -65,51 +58,14 @@ class RewardedVideoPlayer : public Component {
 
 namespace {
 
-SceneObject* Child(SceneObject* parent, const std::string& name, float x, float y) {
-    SceneObject* child = parent->AddChild(SceneObject::Create(name));
-    child->transform().setLocalPosition({x, y, 0.f});
-    return child;
-}
-
-UISprite* Sprite(SceneObject* o, const std::string& name, int w, int h, int depth, Color color) {
-    static const std::shared_ptr<UIAtlas> atlas = UIAtlas::Load("Atlas/Interface");
-    auto* s = o->AddComponent<UISprite>();
-    s->atlas = atlas;
-    s->spriteName = name;
-    s->SetDimensions(w, h);
-    s->setDepth(depth);
-    s->setColor(color);
-    return s;
-}
-
-UILabel* Label(SceneObject* o, const std::string& text, int size, int w, int h, int depth, Color color) {
-    auto* l = o->AddComponent<UILabel>();
-    l->setFont(UIFont::Of(UIFont::Role::Title));
-    l->setFontSize(size);
-    l->SetDimensions(w, h);
-    l->setDepth(depth);
-    l->setColor(color);
-    l->setEffect(UILabel::Effect::Outline, Color::FromBytes(60, 30, 10), 3);
-    l->setText(text);
-    return l;
-}
+using namespace OverlayParts;
 
 // The overlay of one showing.
 RewardedVideoPlayer* BuildPlayer(LocalRewardedVideo::Play play, float seconds) {
-    SceneObject* root = SceneObject::New("RewardedVideoOverlay");
-    DontDestroyOnLoad(root);
+    SceneObject* root = Root("RewardedVideoOverlay", Color{0.05f, 0.04f, 0.08f, 0.94f});
     auto* player = root->AddComponent<RewardedVideoPlayer>();
     player->play = play;
     player->seconds = seconds;
-
-    root->AddComponent<UIRoot>()->manualHeight = 1280;
-    auto* panel = root->AddComponent<UIPanel>();
-    // Above every popup: the video covers the whole game while it plays.
-    panel->sortingLayerName = "Popup";
-    panel->sortingOrder = 30000;
-    SceneObject* backdrop = Child(root, "Backdrop", 0.f, 0.f);
-    Sprite(backdrop, "white", 4000, 4000, 0, Color{0.05f, 0.04f, 0.08f, 0.94f});
-    backdrop->AddComponent<UIBoxCollider>();
 
     SceneObject* card = Child(root, "Card", 0.f, 60.f);
     Sprite(card, "panel", 600, 640, 1, Color::White());
@@ -127,11 +83,8 @@ RewardedVideoPlayer* BuildPlayer(LocalRewardedVideo::Play play, float seconds) {
     Label(Child(root, "Hint", 0.f, -380.f), "Watch to the end for your reward", 28, 640, 50, 3,
           Color{1.f, 0.93f, 0.8f, 1.f});
 
-    SceneObject* close = Child(root, "CloseButton", 290.f, 560.f);
-    Sprite(close, "button_close", 88, 88, 6, Color::White());
-    close->AddComponent<UIBoxCollider>();
-    auto* button = close->AddComponent<UIButton>();
-    UIEventDelegate::Add(button->onClick, UIEventDelegate(player, &RewardedVideoPlayer::OnClose));
+    Button(root, "CloseButton", 290.f, 560.f, 88, 88, "button_close", "", 6,
+           Callback<>(player, &RewardedVideoPlayer::OnClose));
     return player;
 }
 

@@ -15,6 +15,7 @@ struct StandIns {
     LocalTextAnalytics eventAnalytics;
     LocalBrowser browser;
     LocalRewardedVideo video;
+    LocalStore store;
 
     StandIns() {
         Configure();
@@ -27,6 +28,7 @@ struct StandIns {
         eventAnalytics.calls.Clear();
         browser.calls.Clear();
         video.Configure(ServiceScript::Section("rewardedVideo"));
+        store.Configure(ServiceScript::Section("store"));
         const nlohmann::json& device = ServiceScript::Section("device");
         if (auto it = device.find("language"); it != device.end() && it->is_string())
             Device::SetLanguageOverride(it->get<std::string>().substr(0, 64));
@@ -59,6 +61,9 @@ LocalBrowser& Services::LocalWebBrowser() {
 }
 LocalRewardedVideo& Services::LocalVideo() {
     return The().video;
+}
+LocalStore& Services::LocalPurchases() {
+    return The().store;
 }
 
 void Services::ResetStandIns() {

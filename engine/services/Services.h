@@ -6,6 +6,7 @@
 #include "engine/services/Browser.h"
 #include "engine/services/LocalRewardedVideo.h"
 #include "engine/services/LocalSocialNetwork.h"
+#include "engine/services/LocalStore.h"
 #include "engine/services/PushService.h"
 
 namespace engine {
@@ -18,6 +19,7 @@ class Services {
     static TextAnalytics& EventAnalytics() { return LocalEventAnalytics(); }
     static Browser& WebBrowser() { return LocalWebBrowser(); }
     static RewardedVideo& Video() { return LocalVideo(); }
+    static Store& Purchases() { return LocalPurchases(); }
 
     // The stand-ins themselves, for tests to script and read.
     static LocalSocialNetwork& LocalSocial();
@@ -26,6 +28,7 @@ class Services {
     static LocalTextAnalytics& LocalEventAnalytics();
     static LocalBrowser& LocalWebBrowser();
     static LocalRewardedVideo& LocalVideo();
+    static LocalStore& LocalPurchases();
 
     // Every stand-in back to the script (read again from ServiceScript), nothing recorded, no
     // answer waiting; the script's "device" section ("language", "appVersion") is applied too.

@@ -21,12 +21,15 @@ namespace hexfeast::testing {
 
 inline constexpr const char* TestKey = "0123456789abcdef";
 inline constexpr const char* TestIv = "fedcba9876543210";
+// The store's receipt key of the loopback server and the client's desktop store.
+inline constexpr const char* TestReceiptKey = "test-receipt-key";
 
 // The local server on the test cipher pair, quiet.
 inline server::GameServerOptions LoopbackServerOptions() {
     server::GameServerOptions o;
     o.cipherKey = TestKey;
     o.cipherIv = TestIv;
+    o.receiptKey = TestReceiptKey;
     o.log = [](const std::string&) {};
     return o;
 }

@@ -11,6 +11,7 @@
 #include <unistd.h>
 #include <set>
 
+#include "engine/services/ReceiptSignature.h"
 #include "net/ConstantsDefinition.h"
 #include "net/actAcceptAchievementReward.h"
 #include "net/actAppVerify.h"
@@ -60,12 +61,14 @@ namespace {
 
 using testing::LoopbackClient;
 using RT = ResourceEntity::ResourceType;
+constexpr const char* kReceiptKey = "loopback-receipt-key";
 
 GameServerOptions TestOptions(const std::string& dataDir = "") {
     GameServerOptions o;
     o.dataDir = dataDir;
     o.cipherKey = testing::TestKey;
     o.cipherIv = testing::TestIv;
+    o.receiptKey = kReceiptKey;
     o.log = [](const std::string&) {};
     return o;
 }
@@ -212,9 +215,15 @@ TEST(GameServerLoopback, EveryActionInClientOrderIsAnswered) {
     auto order = c.Send<actIAPProductPurchaseResponse>(
         actIAPProductPurchaseRequest(t, gems.productId, static_cast<int32_t>(gems.event_bonus)));
     ASSERT_TRUE(order && order->receiptToken);
-    const std::string purchase = R"({"orderId":"GPA.1","productId":")" + *gems.skuId + R"("})";
-    auto verified =
-        c.Send<actPaymentVerifyResponse>(actPaymentVerifyRequest(t, 0, purchase, order->receiptToken, "sig"));
+    const std::string purchase = nlohmann::ordered_json{
+        {"orderId", "GPA.1"},
+        {"packageName", "hexfeast.desktop"},
+        {"productId", *gems.skuId},
+        {"purchaseState", 0},
+        {"developerPayload",
+         *order->receiptToken}}.dump();
+    auto verified = c.Send<actPaymentVerifyResponse>(actPaymentVerifyRequest(
+        t, 0, purchase, order->receiptToken, engine::ReceiptSignature::Sign(kReceiptKey, purchase)));
     ASSERT_TRUE(verified && verified->resourcesList->size() == 1u);
     EXPECT_FALSE(verified->isRepeat);
     EXPECT_EQ((*verified->resourcesList)[0].resourceQuantity,

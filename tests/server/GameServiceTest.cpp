@@ -5,11 +5,15 @@
 
 #include <limits>
 
+#include "engine/services/ReceiptSignature.h"
+
 namespace hexfeast::server {
 namespace {
 
 using Json = nlohmann::ordered_json;
 using namespace std::chrono;
+
+constexpr const char* kReceiptKey = "test-receipt-key";
 
 class GameServiceTest : public ::testing::Test {
   protected:
@@ -18,6 +22,7 @@ class GameServiceTest : public ::testing::Test {
     GameServiceOptions Options() {
         GameServiceOptions o;
         o.clock = [this] { return now; };
+        o.receiptKey = kReceiptKey;
         return o;
     }
 
@@ -144,48 +149,104 @@ TEST_F(GameServiceTest, OutOfRangeRoundResultIsRefusedAndChangesNothing) {
     EXPECT_EQ(Player(t)["gold"], gold + result["gold"].get<int64_t>());
 }
 
-TEST_F(GameServiceTest, PaymentIsCreditedOncePerStoreOrder) {
+// A store purchase as the desktop store signs it; `edit` changes its data before signing.
+struct Purchase {
+    Json data;
+    std::string signature;
+};
+Purchase Paid(const std::string& orderId, const Json& sku, const Json& payload,
+              const char* key = kReceiptKey) {
+    Json data = {{"orderId", orderId},   {"packageName", "hexfeast.desktop"},
+                 {"productId", sku},     {"purchaseTime", 1},
+                 {"purchaseState", 0},   {"developerPayload", payload},
+                 {"purchaseToken", "pt"}};
+    return {data, engine::ReceiptSignature::Sign(key, data.dump())};
+}
+
+TEST_F(GameServiceTest, PaymentIsCreditedOncePerStoreOrderAndOnlyForSignedReceipts) {
     const std::string t = Login();
     const Json product = Ok("/iap/retIAPProduct", {{"access_token", t}, {"platform", 0}})["iap_product"][0];
-    auto order = [&] {
-        return Ok("/iap/actIAPProductPurchase", {{"access_token", t},
+    const Json sku = product["sku_id"];
+    auto order = [&](const std::string& token) {
+        return Ok("/iap/actIAPProductPurchase", {{"access_token", token},
                                                  {"platform", 0},
                                                  {"product_id", product["product_id"]},
                                                  {"event_bonus", product["event_bonus"]}})["receipt_token"];
     };
-    auto verify = [&](const Json& token, const std::string& sku, const char* orderId) {
-        const std::string data = Json{{"orderId", orderId}, {"productId", sku}}.dump();
-        return Call("/iap/actPaymentVerify", {{"access_token", t},
-                                              {"platform", 0},
+    auto verify = [&](const Json& token, const std::string& data, const std::string& signature,
+                      const std::string& player, int platform = 0) {
+        return Call("/iap/actPaymentVerify", {{"access_token", player},
+                                              {"platform", platform},
                                               {"receipt_data", data},
                                               {"receipt_token", token},
-                                              {"signature", "s"}});
+                                              {"signature", signature}});
     };
     const int64_t gems = Player(t)["gem"];
-    const Json token = order();
-    EXPECT_EQ(verify(token, "another.sku", "GPA.7").status,
-              static_cast<int64_t>(ServerStatus::ReceiptInvalid));
-    EXPECT_EQ(Call("/iap/actPaymentVerify", {{"access_token", t},
-                                             {"platform", 0},
-                                             {"receipt_data", std::string(100000, '[')},
-                                             {"receipt_token", token},
-                                             {"signature", "s"}})
-                  .status,
-              static_cast<int64_t>(ServerStatus::ReceiptInvalid))
-        << "a receipt nested beyond the bound is no receipt";
-    const ActionReply first = verify(token, product["sku_id"], "GPA.7");
-    ASSERT_EQ(first.status, 0);
+    const int64_t credited = product["res_qty"].get<int64_t>() + product["bonus"].get<int64_t>() +
+                             product["event_bonus"].get<int64_t>();
+    const Json token = order(t);
+
+    // Receipts that prove no payment of this game are refused, and credit nothing.
+    const Purchase good = Paid("GPA.7", sku, token);
+    Purchase otherPackage = Paid("GPA.7", sku, token);
+    otherPackage.data["packageName"] = "another.game";
+    otherPackage.signature = engine::ReceiptSignature::Sign(kReceiptKey, otherPackage.data.dump());
+    Purchase refunded = Paid("GPA.7", sku, token);
+    refunded.data["purchaseState"] = 1;
+    refunded.signature = engine::ReceiptSignature::Sign(kReceiptKey, refunded.data.dump());
+    const struct {
+        const char* what;
+        std::string data, signature;
+        int platform;
+        ServerStatus status;
+    } refused[] = {
+        {"no signature", good.data.dump(), "", 0, ServerStatus::ReceiptInvalid},
+        {"signed with another key", good.data.dump(), Paid("GPA.7", sku, token, "guess").signature, 0,
+         ServerStatus::ReceiptInvalid},
+        {"data changed after signing", Paid("GPA.8", sku, token).data.dump(), good.signature, 0,
+         ServerStatus::ReceiptInvalid},
+        {"another store", good.data.dump(), good.signature, 1, ServerStatus::ReceiptInvalid},
+        {"another game", otherPackage.data.dump(), otherPackage.signature, 0, ServerStatus::ReceiptInvalid},
+        {"not completed", refunded.data.dump(), refunded.signature, 0, ServerStatus::ReceiptInvalid},
+        {"another product", Paid("GPA.7", "another.sku", token).data.dump(),
+         Paid("GPA.7", "another.sku", token).signature, 0, ServerStatus::ReceiptInvalid},
+        {"nested beyond the bound", std::string(100000, '['),
+         engine::ReceiptSignature::Sign(kReceiptKey, std::string(100000, '[')), 0,
+         ServerStatus::ReceiptInvalid},
+        {"an order nobody opened", Paid("GPA.9", sku, "no-such-order").data.dump(),
+         Paid("GPA.9", sku, "no-such-order").signature, 0, ServerStatus::NoOpenOrder},
+    };
+    for (const auto& c : refused)
+        EXPECT_EQ(verify(token, c.data, c.signature, t, c.platform).status, static_cast<int64_t>(c.status))
+            << c.what;
+    EXPECT_EQ(Player(t)["gem"], gems);
+
+    // The signed receipt is credited once; the same store order again is a repeat that credits
+    // nothing, whatever token comes with it, and no other player can claim it.
+    const ActionReply first = verify(token, good.data.dump(), good.signature, t);
+    ASSERT_EQ(first.status, 0) << first.exception;
     EXPECT_FALSE(first.data["iap_result"]["repeat"].get<bool>());
-    // The same token again has no open order; the same store order under a new token is a repeat.
-    EXPECT_EQ(verify(token, product["sku_id"], "GPA.7").status,
-              static_cast<int64_t>(ServerStatus::NoOpenOrder));
-    const ActionReply again = verify(order(), product["sku_id"], "GPA.7");
+    EXPECT_EQ(first.data["iap_result"]["order_id"], "GPA.7");
+    const ActionReply again = verify(order(t), good.data.dump(), good.signature, t);
     ASSERT_EQ(again.status, 0);
     EXPECT_TRUE(again.data["iap_result"]["repeat"].get<bool>());
     EXPECT_TRUE(again.data["iap_result"]["resource"].empty());
-    const int64_t credited = product["res_qty"].get<int64_t>() + product["bonus"].get<int64_t>() +
-                             product["event_bonus"].get<int64_t>();
+    const std::string other = Login();
+    EXPECT_EQ(verify(token, good.data.dump(), good.signature, other).status,
+              static_cast<int64_t>(ServerStatus::ReceiptInvalid));
     EXPECT_EQ(Player(t)["gem"], gems + credited);
+
+    // Two orders paid before either was verified: each receipt names its own order, so the one
+    // token the request carries (the latest) credits neither twice; a cancel of the latest order
+    // does not take back an older one that was paid.
+    const Json older = order(t);
+    const Json newer = order(t);
+    Ok("/iap/actIAPPurchaseCancel", {{"access_token", t}, {"platform", 0}});
+    for (const auto& [id, named] : {std::pair{"GPA.20", older}, std::pair{"GPA.21", newer}}) {
+        const Purchase p = Paid(id, sku, named);
+        EXPECT_EQ(verify(newer, p.data.dump(), p.signature, t).status, 0) << id;
+    }
+    EXPECT_EQ(Player(t)["gem"], gems + 3 * credited);
 }
 
 TEST_F(GameServiceTest, UnknownTokenIsRefused) {
