@@ -77,8 +77,18 @@ GameService::Json GameService::PlayerLogin(const Json& body) {
 GameService::Json GameService::PlayerProfile(const Json& body) {
     Player p = Authenticate(body);
     // A read that only looks needs no write; recovered hearts are stored as they are counted.
-    if (p.heartsRefreshed) SavePlayer(p);
-    return {{"player", PlayerJson(p)}, {"server_date", NowText()}};
+    bool changed = p.heartsRefreshed;
+    Json reply = {{"player", PlayerJson(p)}, {"server_date", NowText()}};
+    // The client reloads its profile once a dessert is eaten to the end, so a dessert still marked as
+    // being eaten had no catch to report (or was left when the app closed). The reply shows it this
+    // once; ending the mark lets the next start of the same dessert be charged and counted rather
+    // than taken for a resend of this one.
+    if (p.enjoyDessert) {
+        p.enjoyDessert.reset();
+        changed = true;
+    }
+    if (changed) SavePlayer(p);
+    return reply;
 }
 
 GameService::Json GameService::PlayerInventory(const Json& body) {

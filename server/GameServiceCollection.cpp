@@ -118,12 +118,15 @@ GameService::Json GameService::DessertEnjoyStart(const Json& body) {
         auto st = db_.Prepare("SELECT 1 FROM dessert WHERE id = ?", dessertId);
         if (!st.Step()) throw ActionError{ServerStatus::UnknownItem, "unknown dessert " + dessertId};
     }
-    // Starting the same dessert again (after a lost reply) is not charged twice.
+    // Starting the same dessert again (after a lost reply) is not charged or counted twice. A started
+    // dessert counts as eaten here: the eating screen is left only at its end, and an end without a
+    // catch sends no finish.
     if (p.enjoyDessert != dessertId) {
         if (InventoryQty(p.id, Wire(ResourceType::Dessert), dessertId) < 1)
             throw ActionError{ServerStatus::DessertNotOwned, "dessert not owned"};
         AddInventory(p.id, Wire(ResourceType::Dessert), dessertId, -1);
         p.enjoyDessert = dessertId;
+        ++p.dessertsEaten;
         SavePlayer(p);
     }
     return {{"dessert_enjoy_profile", DessertProfileJson(dessertId)}};
@@ -147,7 +150,6 @@ GameService::Json GameService::DessertEnjoyFinish(const Json& body) {
         throw ActionError{ServerStatus::UnknownItem, "this dessert hides no mascot"};
     }
     p.enjoyDessert.reset();
-    ++p.dessertsEaten;
     SavePlayer(p);
     return Json::object();
 }

@@ -343,5 +343,46 @@ TEST_F(GameServiceDrawTest, RefusedDrawsSpendNothing) {
     EXPECT_EQ(Desserts(t), owned);
 }
 
+// Eating: every dessert started counts towards the eating achievements once, whether its mascot is
+// caught (a finish follows) or not (the client only reloads its profile); a resend of the start is
+// free, a new start after the reload is charged.
+TEST_F(GameServiceDrawTest, EveryDessertEatenCountsOnceCaughtOrNot) {
+    const std::string t = Login();
+    auto eaten = [&] {
+        const Json list = Ok("/achieve/retPlayerAchievement", {{"access_token", t}})["achievement"];
+        for (const auto& a : list)
+            if (a["achievementId"] == "achieve_eat_3") return a["progress"].get<int64_t>();
+        ADD_FAILURE() << "no eating achievement";
+        return int64_t{-1};
+    };
+    auto start = [&](const std::string& dessert) {
+        return Call("/game/actDessertEnjoyStart", {{"access_token", t}, {"dessert_id", dessert}});
+    };
+    ASSERT_EQ(eaten(), 0);
+
+    // The starter dessert, its mascot caught.
+    const ActionReply caught = start("dessert_1");
+    ASSERT_EQ(caught.status, 0) << caught.exception;
+    const Json hidden = caught.data["dessert_enjoy_profile"]["mascot"][0];
+    Ok("/game/actDessertEnjoyFinish",
+       {{"access_token", t}, {"mascot", {{{"res_id", hidden["mascot_id"]}, {"res_qty", hidden["qty"]}}}}});
+    Player(t);
+    EXPECT_EQ(eaten(), 1);
+
+    // A drawn dessert eaten to the end without a catch: no finish, only the reload.
+    const ActionReply draw = Draw(t, Combo(t, "combo_coin_1"));
+    ASSERT_EQ(draw.status, 0) << draw.exception;
+    const std::string drawn = draw.data["gacha_result"][0]["res_id"];
+    const int64_t owned = Desserts(t);
+    ASSERT_EQ(start(drawn).status, 0);
+    EXPECT_EQ(start(drawn).status, 0) << "a resend of the start";
+    EXPECT_EQ(Desserts(t), owned - 1) << "charged once";
+    Player(t);
+    EXPECT_EQ(eaten(), 2);
+    EXPECT_EQ(start(drawn).status, static_cast<int64_t>(ServerStatus::DessertNotOwned))
+        << "after the reload a start is a new dessert, and none is left";
+    EXPECT_EQ(eaten(), 2);
+}
+
 }  // namespace
 }  // namespace hexfeast::server
