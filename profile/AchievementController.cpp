@@ -164,7 +164,7 @@ void AchievementController::OnAcceptAchievementRewardResponse(const Notification
     std::vector<ResourceEntity> credited;
     for (const RewardEntity& r : reply->rewardList.value_or(std::vector<RewardEntity>{}))
         credited.push_back(r.resourceEntity);
-    CollectionLinks::CreditTopBar(credited);
+    CollectionLinks::ShowCredited(credited);
     // The row that asked counts as accepted from now on; the count is taken again from the rows.
     for (size_t i = 0; i < rows_.size(); ++i)
         if (UIAchievementItem* row = Row(i); row && row->waiting()) row->MarkAccepted();

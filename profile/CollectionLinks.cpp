@@ -1,9 +1,11 @@
 #include "profile/CollectionLinks.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "engine/services/Services.h"
 #include "frame/UITopPanel.h"
+#include "net/NetworkController.h"
 #include "shop/AnalyticsRecorder.h"
 
 namespace hexfeast::CollectionLinks {
@@ -48,8 +50,17 @@ void OpenTicketLink(const std::string& link) {
     if (!link.empty()) engine::Services::WebBrowser().OpenURL(EscapeLink(link));
 }
 
-void CreditTopBar(const std::vector<ResourceEntity>& gains) {
+void ShowCredited(const std::vector<ResourceEntity>& gains) {
     if (UITopPanel* bar = UITopPanel::Instance()) bar->updateValueByResourceEntity(gains, nullptr);
+    const bool goods = std::any_of(gains.begin(), gains.end(), [](const ResourceEntity& r) {
+        return r.resourceType == ResourceEntity::ResourceType::Mascot ||
+               r.resourceType == ResourceEntity::ResourceType::Dessert;
+    });
+    // The session's own reply handlers replace its cached inventory and album.
+    if (NetworkController* session = goods ? NetworkController::Instance() : nullptr) {
+        session->RetPlayerInventory();
+        session->RetPlayerDictionary();
+    }
 }
 
 void RecordAchievementRedeemed(const std::string& achievementId) {

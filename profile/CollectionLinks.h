@@ -15,9 +15,11 @@ std::string EscapeLink(const std::string& link);
 // Opens a ticket's link in the phone's browser, once and escaped.
 void OpenTicketLink(const std::string& link);
 
-// The top bar adds the gains to the hearts, coins and gems of the cached profile and shows them;
-// outside the menu there is no bar, and the next profile reply brings the new totals.
-void CreditTopBar(const std::vector<ResourceEntity>& gains);
+// Shows what a reward credited. The top bar adds the hearts, coins and gems to the cached profile
+// and shows them (outside the menu there is no bar, and the next profile reply brings the new
+// totals). Mascots and desserts ask the session for the inventory and the album again, so the
+// storage, the set-up screen's mascots and the album show them without a new login.
+void ShowCredited(const std::vector<ResourceEntity>& gains);
 
 // The analytics record of an achievement reward asked for.
 void RecordAchievementRedeemed(const std::string& achievementId);

@@ -162,7 +162,7 @@ void InboxController::OnRewardAcceptAllResponse(const Notification& n) {
     CollectionReplies::ShowMessage("OnRewardAcceptAllResponseSuccess");
     current_.reset();
     DestroyRows();
-    CollectionLinks::CreditTopBar(reply->resoureList.value_or(std::vector<ResourceEntity>{}));
+    CollectionLinks::ShowCredited(reply->resoureList.value_or(std::vector<ResourceEntity>{}));
     if (session) session->RetRewardInbox();
 }
 

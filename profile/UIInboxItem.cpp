@@ -71,7 +71,7 @@ void UIInboxItem::OnRewardAcceptResponse(const Notification& n) {
     const std::vector<ResourceEntity> credited = reply->resoureList.value_or(std::vector<ResourceEntity>{});
     if (InboxController* screen = gameObject()->GetComponentInParent<InboxController>())
         screen->DestroyInboxItem(gameObject());
-    CollectionLinks::CreditTopBar(credited);
+    CollectionLinks::ShowCredited(credited);
 }
 
 }  // namespace hexfeast

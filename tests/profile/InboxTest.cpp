@@ -93,6 +93,10 @@ TEST_F(InboxTest, PlayerReceivesOneRewardThenTheRestAtOnce) {
     EXPECT_EQ(Content(Open<ConfirmPopup>()), "All rewards received!");
     Settle();
     EXPECT_EQ(Gems(), gems + 10);
+    ASSERT_TRUE(session->playerInventoryResponse->mascotList);
+    EXPECT_THAT(*session->playerInventoryResponse->mascotList,
+                ::testing::Contains(::testing::Field(&MascotInventoryEntity::qty, 2)))
+        << "the mascot among them is in the cached inventory at once";
     EXPECT_TRUE(Rows(inbox).empty());
     EXPECT_EQ(inbox->currentReply(), nullptr);
     EXPECT_EQ(badge->count(), 0);
@@ -104,6 +108,45 @@ TEST_F(InboxTest, PlayerReceivesOneRewardThenTheRestAtOnce) {
     Settle();
     EXPECT_TRUE(Rows(inbox).empty());
     EXPECT_NE(inbox->currentReply(), nullptr);
+}
+
+// The session's cached inventory and album take in a received mascot at once; currency alone asks
+// for neither.
+TEST_F(InboxTest, ReceivedMascotsReachTheCachedInventoryAndAlbum) {
+    Login();
+    auto mascots = [&] {
+        int64_t n = 0;
+        for (const auto& m :
+             session->playerInventoryResponse->mascotList.value_or(std::vector<MascotInventoryEntity>{}))
+            if (m.mascotId == "mascot_1") n += m.qty;
+        return n;
+    };
+    auto discovered = [&] {
+        for (const auto& m :
+             session->playerDictionaryResponse->mascotList.value_or(std::vector<MascotGalleryEntity>{}))
+            if (m.mascotId == "mascot_1") return m.isUnlock;
+        return false;
+    };
+    ASSERT_EQ(mascots(), 0);
+    ASSERT_FALSE(discovered());
+    InboxController* inbox = OpenInbox();
+    Settle();
+    auto row = [&](const std::string& description) -> UIInboxItem* {
+        for (engine::SceneObject* r : Rows(inbox))
+            if (Item(r)->descriptionLabel->text() == description) return Item(r);
+        ADD_FAILURE() << "no row " << description;
+        return nullptr;
+    };
+    row("Daily coins")->OnClickReceive();
+    Settle();
+    CloseAll();
+    EXPECT_EQ(Received(CD::API_RetPlayerInventory), 0u) << "coins need no inventory";
+
+    row("A mascot friend")->OnClickReceive();
+    Settle();
+    EXPECT_EQ(Received(CD::API_RetPlayerInventory), 1u);
+    EXPECT_EQ(mascots(), 2);
+    EXPECT_TRUE(discovered());
 }
 
 TEST_F(InboxTest, AFailedAcceptShowsItsErrorKeepsTheRowAndAsksForTheInboxAgain) {
