@@ -41,6 +41,8 @@ bool EmbeddedServer::StartIfConfigured(engine::Config& config) {
         return false;
     }
     config.Set("server.baseUrl", server->BaseUrl());
+    // The notice pages are this server's too, unless the configuration names their host.
+    if (config.GetString("hosts.notice", "").empty()) config.Set("hosts.notice", server->BaseUrl());
     engine::Log::Info("local game server at ", server->BaseUrl());
     return true;
 }

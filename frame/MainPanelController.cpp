@@ -10,6 +10,7 @@
 #include "net/NetworkController.h"
 #include "profile/EventPopup.h"
 #include "profile/ProfileManager.h"
+#include "social/LineStickerPopup.h"
 
 namespace hexfeast {
 namespace {
@@ -77,7 +78,7 @@ void MainPanelController::QueueDailyPopups() {
     const NetworkController* session = NetworkController::Instance();
     const auto* sticker = session ? session->stickerNoticeResponse.get() : nullptr;
     if (sticker && sticker->isEnable && DailyPopupDue(profile->getLastReadLineStickerDT(), today)) {
-        // INTERIM: the sticker promotion popup is queued here when the notice's type is 0.
+        if (sticker->type == 0) PopupManager::Instance()->Queue<LineStickerPopup>();
         DecorateAllPopups();
     }
     if (DailyPopupDue(profile->getLastReadEventDT(), today)) {

@@ -44,6 +44,7 @@
 #include "profile/EventPopup.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIEventIconAnimation.h"
+#include "social/LineStickerPopup.h"
 
 namespace hexfeast {
 namespace {
@@ -472,6 +473,7 @@ void MainScene::Register() {
     ContentPopups::RegisterAll();
     RetryRequestPopup::RegisterTemplate();
     EventPopup::RegisterTemplate();
+    LineStickerPopup::RegisterTemplate();
     engine::Engine::Get().scenes().RegisterScene(kName, Build);
 }
 

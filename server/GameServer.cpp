@@ -16,6 +16,7 @@
 #include "server/GameService.h"
 #include "server/RequestSchema.h"
 #include "server/ServiceReaders.h"
+#include "server/StaticPages.h"
 
 namespace hexfeast::server {
 
@@ -190,6 +191,16 @@ int GameServer::Start(int wantedPort) {
         http_->Get("/AssetBundle/.*",
                    [this](const httplib::Request& req, httplib::Response& res) { ServePack(req, res); });
     }
+
+    http_->Get("/static.*", [](const httplib::Request& req, httplib::Response& res) {
+        const std::string id = req.has_param("id") ? req.get_param_value("id") : "";
+        auto page = StaticPages::Find(req.path, id);
+        if (!page) {
+            res.status = 404;
+            return;
+        }
+        res.set_content(std::move(page->html), "text/html; charset=utf-8");
+    });
 
     stopping_ = false;
     port_ = http_->Bind(options_.host, wantedPort);

@@ -53,6 +53,8 @@ struct GameServerOptions {
     std::function<TimePoint()> clock;
     std::string appVersion = "1.0.0";
     std::string downloadLink;
+    // The sticker page the sticker notice offers (none switches the notice off); a path that
+    // begins with "/" is a page of this server.
     std::string stickerLink;
     std::string eventLink = "http://127.0.0.1/event/";
     // The social network's players the client's stand-in knows, so both show the same friends.

@@ -11,6 +11,7 @@ GameServerOptions GameServerConfig::FromConfig(const engine::Config& config) {
     o.downloadLink = config.GetString("hosts.store", "");
     o.receiptKey = config.GetString("store.receiptKey", "");
     o.storePackage = config.GetString("store.packageName", o.storePackage);
+    o.stickerLink = config.GetString("hosts.sticker", "");
     return o;
 }
 

@@ -158,7 +158,11 @@ GameService::Json GameService::StickerNotice(const Json& body) {
     const std::int64_t type = Field::RequiredInt(body, "sticker_type");
     Field::RequiredText(body, "language_code");
     Json notice = {{"sticker_type", type}};
-    notice["link_address"] = options_.stickerLink.empty() ? Json(nullptr) : Json(options_.stickerLink);
+    // A link that is a path is a page of this server.
+    std::string link = options_.stickerLink;
+    if (link.starts_with("/") && !assetHost_.empty())
+        link = assetHost_.substr(0, assetHost_.size() - (assetHost_.ends_with("/") ? 1 : 0)) + link;
+    notice["link_address"] = link.empty() ? Json(nullptr) : Json(link);
     notice["enable"] = !options_.stickerLink.empty();
     return {{"sticker_notice", notice}};
 }
