@@ -22,6 +22,7 @@
 #include "profile/LevelUpPopup.h"
 #include "profile/PrizeDrawScreens.h"
 #include "shop/MovieBonusPopup.h"
+#include "social/SocialScreens.h"
 
 namespace hexfeast {
 
@@ -49,6 +50,7 @@ void SceneRegistry::RegisterAll() {
     CollectionScreens::RegisterAll();
     MainScene::AddScreens("collection", CollectionMenu::Place);
     MainScene::AddScreens("prize draw", PrizeDrawScreens::Place);
+    MainScene::AddScreens("friends", SocialScreens::Place);
 }
 
 std::string SceneRegistry::DefaultScene() {

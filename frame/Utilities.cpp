@@ -47,6 +47,27 @@ std::string Utilities::AddCommaToLong(int64_t value) {
     return Grouped(magnitude, negative);
 }
 
+std::string Utilities::FormatText(const std::string& pattern, const std::vector<std::string>& args) {
+    std::string out;
+    out.reserve(pattern.size());
+    for (size_t i = 0; i < pattern.size();) {
+        const size_t close = pattern[i] == '{' ? pattern.find('}', i) : std::string::npos;
+        if (close != std::string::npos && close > i + 1 && close - i <= 3) {
+            const std::string digits = pattern.substr(i + 1, close - i - 1);
+            if (digits.find_first_not_of("0123456789") == std::string::npos) {
+                const size_t index = std::stoul(digits);
+                if (index < args.size()) {
+                    out += args[index];
+                    i = close + 1;
+                    continue;
+                }
+            }
+        }
+        out += pattern[i++];
+    }
+    return out;
+}
+
 std::string Utilities::PrintLastUpdateTimeMessage(const engine::DateTime& time) {
     const engine::TimeSpan span = engine::Clock::LocalNow() - time;
     const int64_t d = span.Days();

@@ -20,6 +20,8 @@ class Utilities : public engine::Component {
   public:
     static std::string AddCommaToInt(int32_t value);
     static std::string AddCommaToLong(int64_t value);
+    // The text with each "{i}" replaced by args[i]; other braces stay as they are.
+    static std::string FormatText(const std::string& pattern, const std::vector<std::string>& args);
     static std::string PrintLastUpdateTimeMessage(const engine::DateTime& time);
     static void sendOnClickToTarget(engine::SceneObject* target);
     static void destroyAllChildByGameObject(engine::SceneObject* object);

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "engine/tween/Sequence.h"
 #include "engine/tween/TweenManager.h"
@@ -23,6 +24,7 @@
 #include "shop/AdsController.h"
 #include "shop/MovieBonusPopup.h"
 #include "social/FacebookController.h"
+#include "social/LeadBoardController.h"
 
 namespace hexfeast {
 
@@ -238,7 +240,9 @@ void ScoreController::StoreBests(const actGameFinishResponse& r) {
     if (r.highScore) record.lifeTimeHighscore = r.score;
     if (r.weeklyHighScore) {
         record.weeklyHighscore = r.score;
-        // INTERIM: the friends leaderboard takes the new weekly best with the social controller.
+        // The menu's friends leaderboard lifts the player's row when it is next shown.
+        if (LeadBoardController* board = engine::FindObjectOfType<LeadBoardController>(true))
+            board->updateScore(r.score);
     }
     if (ProfileManager* profile = ProfileManager::instance()) profile->setGameProfileEntity(record, true);
 }

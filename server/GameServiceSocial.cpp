@@ -7,7 +7,8 @@
 namespace hexfeast::server {
 
 namespace {
-constexpr std::int64_t InviteBonusCoins = 100;
+// What the game tells the player each newly invited friend brings.
+constexpr std::int64_t InviteBonusCoins = 10000;
 constexpr std::int64_t MaxGiftedHearts = 99;
 }  // namespace
 

@@ -267,9 +267,10 @@ void FacebookManager::OnProfilePicDownloaded(const FacebookUserPtr& user, std::o
     }
     auto picture = std::make_shared<ProfilePicture>();
     picture->bytes = std::move(*bytes);
+    // Saved first, so that the posted picture names its cache file for the rows to show.
+    if (save) SaveProfilePic(user, *picture);
     Post(FETCH_PROFILE_PIC_SUCCESS_NOTIFICATION,
          Table::Make({{"texture", Value::Of(picture)}, {"fbid", user->id}}));
-    if (save) SaveProfilePic(user, *picture);
 }
 
 void FacebookManager::SaveProfilePic(const FacebookUserPtr& user, ProfilePicture& picture) {
