@@ -42,6 +42,11 @@ void JPushController::Start() {
     push.Init(gameObject()->name(), "");
 }
 
+void JPushController::OnApplicationQuit() {
+    // Only the glue that lives for the run speaks for it; a copy that gave way has not started.
+    if (observing_) engine::Services::Push().ApplicationQuit();
+}
+
 void JPushController::setTag(const std::string& tags) {
     engine::Services::Push().SetTags(tags);
 }

@@ -23,6 +23,8 @@ class JPushController : public engine::Component {
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+    // Tells the push service that the application quits.
+    void OnApplicationQuit() override;
 
   private:
     bool observing_ = false;

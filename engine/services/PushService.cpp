@@ -31,4 +31,8 @@ std::string LocalPushService::RegistrationId() const {
     return registrationId_;
 }
 
+void LocalPushService::ApplicationQuit() {
+    calls.Add("ApplicationQuit");
+}
+
 }  // namespace engine

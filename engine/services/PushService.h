@@ -17,6 +17,8 @@ class PushService {
     // The device's tags, as one text (the service splits it).
     virtual void SetTags(const std::string& tags) = 0;
     virtual std::string RegistrationId() const = 0;
+    // The application is quitting: the service lets go of the device for this run.
+    virtual void ApplicationQuit() = 0;
 };
 
 // The desktop has no push service: the stand-in keeps the tags it was given and records the calls.
@@ -28,6 +30,7 @@ class LocalPushService : public PushService {
     void Init(const std::string& objectName, const std::string& appKey) override;
     void SetTags(const std::string& tags) override;
     std::string RegistrationId() const override;
+    void ApplicationQuit() override;
 
     const std::string& tags() const { return tags_; }
     ServiceCalls calls;

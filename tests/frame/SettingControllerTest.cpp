@@ -126,6 +126,15 @@ TEST_F(SettingsTest, TheFirstProfileReplySetsTheTagsOnceAndOnlyWithPushOn) {
     EXPECT_EQ(Tags().size(), 1u);
 }
 
+TEST_F(SettingsTest, QuittingTheAppTellsThePushServiceOnce) {
+    SceneObject::New("JPushController")->AddComponent<JPushController>();
+    SceneObject::New("JPushController")->AddComponent<JPushController>();  // a later scene's copy
+    Step();
+    const size_t before = engine::Services::LocalPush().calls.Count("ApplicationQuit");
+    E().Quit();
+    EXPECT_EQ(engine::Services::LocalPush().calls.Count("ApplicationQuit"), before + 1);
+}
+
 struct TapCase {
     const char* name;
     std::vector<const char*> taps;
