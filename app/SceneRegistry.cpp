@@ -1,5 +1,7 @@
 #include "app/SceneRegistry.h"
 
+#include <memory>
+
 #include "app/DemoScene.h"
 #include "content/ContentPopups.h"
 #include "content/LanguageDemoScene.h"
@@ -7,12 +9,16 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneObject.h"
 #include "frame/MainScene.h"
+#include "frame/StaticManagerLoader.h"
 #include "frame/ui/BusDemoScenes.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/TutorGameDialogPopup.h"
 #include "frame/ui/TutorialGamePopup.h"
+#include "game/JewelGameLoader.h"
+#include "game/JewelGameSetup.h"
 #include "game/LoadingScene.h"
 #include "game/Prototype2Scene.h"
+#include "game/SceneSwitcher.h"
 #include "net/TestSendRequest.h"
 #include "profile/CoinBonusPopup.h"
 #include "profile/CollectionComponents.h"
@@ -55,6 +61,16 @@ void SceneRegistry::RegisterAll() {
 
 std::string SceneRegistry::DefaultScene() {
     return MainScene::kName;
+}
+
+void SceneRegistry::Open(const std::string& name) {
+    if (name != SceneSwitcher::GameScene) {
+        engine::Engine::Get().scenes().LoadScene(name);
+        return;
+    }
+    engine::SceneObject::New("StaticManagerLoader")->AddComponent<StaticManagerLoader>();
+    if (JewelGameLoader* loader = JewelGameLoader::Instance())
+        loader->doLoadGame(std::make_shared<JewelGameSetup>(nullptr, nullptr));
 }
 
 }  // namespace hexfeast

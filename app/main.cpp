@@ -75,7 +75,7 @@ int main(int argc, char** argv) {
     }
     EmbeddedServer embeddedServer;
     embeddedServer.StartIfConfigured(config);
-    engine.scenes().LoadScene(scene);
+    SceneRegistry::Open(scene);
     if (!options->screenshot.empty()) return RunScreenshot(*options);
     if (options->headless) {
         // Nothing is drawn, but text and textures are measured as in a window.

@@ -7,19 +7,19 @@
 #include <vector>
 
 #include "bench/ChainPlayer.h"
+#include "bench/GameEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
 #include "frame/NotificationCenter.h"
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
-#include "game/Prototype2Scene.h"
-#include "game/SceneSwitcher.h"
 
 namespace {
 
 using namespace hexfeast;
 using hexfeast::bench::DrawChain;
+using hexfeast::bench::EnterGame;
 constexpr float kFrame = 1.f / 60.f;
 
 JewelController* LoadGame(uint32_t seed, float extraSeconds) {
@@ -33,15 +33,11 @@ JewelController* LoadGame(uint32_t seed, float extraSeconds) {
         b.amplitude = static_cast<int64_t>(extraSeconds);
         bonuses->push_back(b);
     }
-    auto setup = std::make_shared<JewelGameSetup>(nullptr, bonuses);
-    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, setup);
-    Prototype2Scene::Register();
+    JewelController* c = EnterGame(std::make_shared<JewelGameSetup>(nullptr, bonuses), kFrame);
     auto& e = engine::Engine::Get();
-    e.scenes().LoadScene(Prototype2Scene::kName);
-    e.RunFrames(2, kFrame);
     e.Step(3.05f);  // Ready and Go; then the board is dealt
     e.RunFrames(2, kFrame);
-    return engine::FindObjectOfType<JewelController>();
+    return c;
 }
 
 // One frame in which a fresh chain goes off (its bursts, refill requests, scoring and posts).

@@ -8,19 +8,19 @@
 #include <memory>
 
 #include "bench/ChainPlayer.h"
+#include "bench/GameEntry.h"
 #include "engine/core/Engine.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
 #include "frame/NotificationCenter.h"
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
-#include "game/Prototype2Scene.h"
-#include "game/SceneSwitcher.h"
 
 namespace {
 
 using namespace hexfeast;
 using hexfeast::bench::DrawChain;
+using hexfeast::bench::EnterGame;
 constexpr float kFrame = 1.f / 60.f;
 
 // Counts the finish notifications, so a round is known to have run to its end.
@@ -34,17 +34,12 @@ class FinishCount : public engine::Object {
     int count = 0;
 };
 
-// The scene on its own, announced at its first frame and left in Ready.
+// The game entered as a game enters it, announced as the loading scene goes and left in Ready.
 JewelController* OpenRound(uint32_t seed) {
     engine::Engine::Reset();
     NotificationCenter::defaultCenter().Clear();
     GameRandom::Seed(seed);
-    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, {});
-    Prototype2Scene::Register();
-    auto& e = engine::Engine::Get();
-    e.scenes().LoadScene(Prototype2Scene::kName);
-    e.RunFrames(2, kFrame);
-    return engine::FindObjectOfType<JewelController>();
+    return EnterGame(std::make_shared<JewelGameSetup>(nullptr, nullptr), kFrame);
 }
 
 // Arg 0: headless; 1: drawn offscreen through the SDL renderer.

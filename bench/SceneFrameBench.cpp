@@ -27,7 +27,7 @@ void BM_DrawnSceneFrame(benchmark::State& state, const std::string& scene) {
     hexfeast::SceneRegistry::RegisterAll();
     engine::FrameDrawer::Attach(renderer.get());
     auto& e = engine::Engine::Get();
-    e.scenes().LoadScene(scene);
+    hexfeast::SceneRegistry::Open(scene);
     e.RunFrames(120, kFrame);
     for (auto _ : state) e.Step(kFrame);
     engine::FrameDrawer::Attach(nullptr);

@@ -39,6 +39,7 @@
 #include "frame/ui/ScreenFader.h"
 #include "frame/ui/TweenComponents.h"
 #include "game/GameSetupController.h"
+#include "game/LoadingScene.h"
 #include "game/ScoreController.h"
 #include "net/RetryRequestPopup.h"
 #include "profile/EventPopup.h"
@@ -474,6 +475,8 @@ void MainScene::Register() {
     RetryRequestPopup::RegisterTemplate();
     EventPopup::RegisterTemplate();
     LineStickerPopup::RegisterTemplate();
+    // The way back from a game, and from a request given up, passes through the loading scene.
+    LoadingScene::Register();
     engine::Engine::Get().scenes().RegisterScene(kName, Build);
 }
 

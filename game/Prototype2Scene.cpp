@@ -18,15 +18,17 @@
 #include "game/JewelController.h"
 #include "game/JewelGamePopups.h"
 #include "game/JewelGamePrefabs.h"
+#include "game/LoadingScene.h"
 #include "game/MainCamera.h"
 #include "game/RoundEffectPrefabs.h"
 #include "game/RoundHud.h"
-#include "game/RoundStarter.h"
 #include "game/TouchParticleController.h"
 
 namespace hexfeast {
 
 void Prototype2Scene::Register() {
+    // The game scene is reached only through the loading scene.
+    LoadingScene::Register();
     JewelGamePrefabs::Register();
     JewelGamePopups::Register();
     RoundEffectPrefabs::Register();
@@ -69,8 +71,6 @@ void Prototype2Scene::Build(engine::Scene& scene) {
     auto* drag = game->AddComponent<DragManager>();
     drag->m_jewelController = controller;
     drag->m_boardCamera = camera;
-    // INTERIM: announces the round of a game scene started on its own; goes with the game loader.
-    game->AddComponent<RoundStarter>()->m_jewelController = controller;
     // The tutorial's finger paths, over the cells of its prepared chains.
     engine::SceneObject* fingerObject = game->AddChild(engine::SceneObject::Create("FingerPath"));
     auto* finger = fingerObject->AddComponent<FingerPath>();

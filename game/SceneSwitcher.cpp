@@ -30,16 +30,13 @@ void SceneSwitcher::ClearParams() {
 bool SceneSwitcher::LoadScene(const std::string& name) {
     // A refused name leaves the names as they were, so a return from a game is still told apart.
     if (name != MainScene && name != GameScene) {
-        engine::Log::Error("scene switcher: no scene '", name, "' to switch to");
+        engine::Log::Error("No such scene to load:", name);
         return false;
     }
     previousScene = currentScene;
     currentScene = name;
-    auto& scenes = engine::Engine::Get().scenes();
-    // INTERIM: the loading scene carries every switch; until it is registered the target loads
-    // directly.
-    if (!scenes.HasScene(LoadingScene)) return scenes.LoadScene(name);
-    return scenes.LoadScene(LoadingScene);
+    // The loading scene reads the target from currentScene; false when it is not registered.
+    return engine::Engine::Get().scenes().LoadScene(LoadingScene);
 }
 
 }  // namespace hexfeast

@@ -42,7 +42,8 @@ class SceneSwitcher {
     std::map<std::string, std::any>& sceneParams() { return sceneParams_; }
 
     // Goes to "Main" or "Prototype2" through the loading scene, every scene loaded so far unloaded.
-    // Any other name is refused (logged, false) before the scene names move.
+    // Any other name is refused (logged, false) before the scene names move; false too when the
+    // loading scene is not registered.
     bool LoadScene(const std::string& name);
 
   private:

@@ -7,9 +7,19 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
+#include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
 
 namespace hexfeast::testing {
+
+// Frames, at least one, until the named scene is no longer loaded: a scene switch passes through
+// a scene that the frame's end puts in place and a later frame's end takes away.
+inline void StepUntilUnloaded(const std::string& scene, float dt = 1.f / 60.f) {
+    auto& engine = engine::Engine::Get();
+    int frames = 0;
+    do engine.RunFrames(1, dt);
+    while (++frames < 20 && engine.scenes().GetSceneByName(scene));
+}
 
 class EngineTest : public ::testing::Test {
   protected:

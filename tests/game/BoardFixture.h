@@ -11,9 +11,13 @@
 #include "engine/core/Time.h"
 #include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ui/PopupTemplates.h"
 #include "game/BoardCamera.h"
 #include "game/GameRandom.h"
 #include "game/JewelController.h"
+#include "game/JewelGameLoader.h"
+#include "game/JewelGameSetup.h"
+#include "game/LoadingScene.h"
 #include "game/Prototype2Scene.h"
 #include "game/SceneSwitcher.h"
 #include "tests/EngineFixture.h"
@@ -49,6 +53,12 @@ class BoardTest : public EngineTest {
         GameRandom::Seed(7);
         SceneSwitcher::Instance().ClearParams();
         Prototype2Scene::Register();
+        // The loading scene's waiting popup.
+        PopupTemplates::RegisterAll();
+        // What the start-up loader leaves for the whole run; here only the game loader is needed.
+        managers = engine::SceneObject::New("Managers");
+        engine::DontDestroyOnLoad(managers);
+        managers->AddComponent<JewelGameLoader>();
     }
     void TearDown() override {
         GameRandom::SetSource(nullptr);
@@ -58,15 +68,26 @@ class BoardTest : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
     }
 
-    // Loads the game scene and plays through Ready/Go (3 s in one long frame), so the round is on.
-    void LoadGame() {
-        ASSERT_TRUE(E().scenes().LoadScene(Prototype2Scene::kName));
-        Step(2);
-        Step(1, 3.05f);
-        Step(2);
+    // Enters the game scene as a game does: the game loader keeps the set-up record (by default
+    // one without mascots or event bonuses) and switches through the loading scene. Back once the
+    // loading scene has gone, which is when the round is announced (or the tutorial begins).
+    void EnterGame(std::shared_ptr<JewelGameSetup> setup = {}, float dt = 1.f / 60.f) {
+        if (!setup) setup = std::make_shared<JewelGameSetup>(nullptr, nullptr);
+        JewelGameLoader* loader = JewelGameLoader::Instance();
+        ASSERT_NE(loader, nullptr);
+        loader->doLoadGame(std::move(setup));
+        StepUntilUnloaded(LoadingScene::SceneName, dt);
+        ASSERT_EQ(E().scenes().GetSceneByName(LoadingScene::SceneName), nullptr)
+            << "the loading scene has gone";
         controller = engine::FindObjectOfType<JewelController>();
         camera = engine::FindObjectOfType<BoardCamera>();
         ASSERT_NE(controller, nullptr);
+    }
+    // Enters the game and plays through Ready/Go (3 s in one long frame), so the round is on.
+    void LoadGame(std::shared_ptr<JewelGameSetup> setup = {}) {
+        EnterGame(std::move(setup));
+        Step(1, 3.05f);
+        Step(2);
         ASSERT_NE(controller->GetJewel(6, 5), nullptr);
     }
 
@@ -116,6 +137,7 @@ class BoardTest : public EngineTest {
         GameRandom::SetSource([](int lo, int) { return lo; });
     }
 
+    engine::SceneObject* managers = nullptr;
     JewelController* controller = nullptr;
     BoardCamera* camera = nullptr;
 };

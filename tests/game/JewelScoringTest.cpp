@@ -271,8 +271,7 @@ TEST_P(SetupRecord, SkillsAndEventBonusesShapeTheRound) {
         bonuses->push_back(b);
     }
     auto setup = std::make_shared<JewelGameSetup>(skills, bonuses);
-    SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup, setup);
-    LoadGame();
+    LoadGame(setup);
     EXPECT_FLOAT_EQ(controller->getMaxGameTime(), c.gameTime);
     EXPECT_EQ(controller->getBaseScore(), c.baseScore);
     EXPECT_EQ(controller->getBaseCoin(), c.baseCoin);

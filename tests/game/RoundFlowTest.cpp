@@ -60,13 +60,9 @@ class RoundFlowTest : public BoardTest {
               JewelController::FEVER_END_NOTIFICATION})
             timeline.Watch(name);
     }
-    // The scene on its own: its first frame announces the round.
+    // The game entered as a game enters it: the round is announced as the loading scene goes.
     void Open() {
-        ASSERT_TRUE(E().scenes().LoadScene(Prototype2Scene::kName));
-        for (int i = 0; i < 3 && !timeline.count[JewelController::GAME_PREPARE_NOTIFICATION]; ++i)
-            Step(1, kFrame);
-        controller = engine::FindObjectOfType<JewelController>();
-        camera = engine::FindObjectOfType<BoardCamera>();
+        EnterGame(nullptr, kFrame);
         hud = engine::FindObjectOfType<InGameUIController>();
         ASSERT_NE(controller, nullptr);
         ASSERT_NE(hud, nullptr);
@@ -304,9 +300,7 @@ class RoundFinishTest : public RoundFlowTest {
         skill.skillType = 3;
         skill.amplitude = 50;
         skills->push_back(skill);
-        SceneSwitcher::Instance().SetParam(SceneSwitcher::ParamJewelGameSetup,
-                                           std::make_shared<JewelGameSetup>(skills, nullptr));
-        LoadGame();
+        LoadGame(std::make_shared<JewelGameSetup>(skills, nullptr));
     }
     void TearDown() override {
         RoundFlowTest::TearDown();

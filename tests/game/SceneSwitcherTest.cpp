@@ -5,7 +5,9 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
@@ -15,6 +17,7 @@
 #include "frame/ui/PopupTemplates.h"
 #include "game/JewelGameLoader.h"
 #include "game/JewelGameSetup.h"
+#include "game/LoadingScene.h"
 #include "game/SceneSwitcher.h"
 #include "net/NetworkController.h"
 #include "net/RetryRequestPopup.h"
@@ -36,19 +39,22 @@ class SceneSwitcherTest : public testing::EngineTest {
             E().scenes().RegisterScene(name, [](engine::Scene& scene) {
                 scene.AddRoot(engine::SceneObject::Create("UI Root"))->AddComponent<engine::UIRoot>();
             });
+        LoadingScene::Register();
         PopupTemplates::RegisterAll();
         RetryRequestPopup::RegisterTemplate();
         engine::SceneObject* managers = engine::SceneObject::New("Managers");
         engine::DontDestroyOnLoad(managers);
         loader = managers->AddComponent<JewelGameLoader>();
         switcher().LoadScene(SceneSwitcher::MainScene);
-        Step();
+        Switch();
     }
     void TearDown() override {
         switcher().ClearParams();
         EngineTest::TearDown();
     }
     static SceneSwitcher& switcher() { return SceneSwitcher::Instance(); }
+    // Frames until a switch has passed through the loading scene.
+    static void Switch() { testing::StepUntilUnloaded(LoadingScene::SceneName); }
     static std::string Loaded() {
         auto scenes = E().scenes().loadedScenes();
         return scenes.size() == 1 ? scenes.front()->name() : std::string("?");
@@ -72,10 +78,16 @@ class SceneSwitcherTest : public testing::EngineTest {
 
 TEST_F(SceneSwitcherTest, AnUnknownNameIsRefusedBeforeTheNamesMove) {
     switcher().LoadScene(SceneSwitcher::GameScene);
-    Step();
+    Switch();
+    std::vector<std::string> errors;
+    auto sink = engine::Log::SetSink([&](engine::LogLevel level, const std::string& message) {
+        if (level == engine::LogLevel::Error) errors.push_back(message);
+    });
     EXPECT_FALSE(switcher().LoadScene("Shop"));
     EXPECT_FALSE(switcher().LoadScene(""));
-    Step();
+    engine::Log::SetSink(sink);
+    EXPECT_EQ(errors, (std::vector<std::string>{"No such scene to load:Shop", "No such scene to load:"}));
+    Switch();
     EXPECT_EQ(switcher().currentScene, SceneSwitcher::GameScene);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::MainScene);
     EXPECT_EQ(Loaded(), SceneSwitcher::GameScene);
@@ -89,12 +101,12 @@ TEST_F(SceneSwitcherTest, ParametersOutliveSceneChangesAndAbsentKeysReadAsNothin
     // Two games in a row: the second set-up replaces the first, loaded while "Main" is previous.
     auto first = NewSetup(), second = NewSetup();
     loader->doLoadGame(first);
-    Step();
+    Switch();
     loader->doUnLoadGame(nullptr);
-    Step();
+    Switch();
     loader->doLoadGame(second);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::MainScene);
-    Step();
+    Switch();
     EXPECT_EQ(Loaded(), SceneSwitcher::GameScene);
     EXPECT_EQ(switcher().GetParam<JewelGameSetup>(SceneSwitcher::ParamJewelGameSetup), second);
     EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::ParamJewelGameSetup), nullptr)
@@ -105,12 +117,12 @@ TEST_F(SceneSwitcherTest, ParametersOutliveSceneChangesAndAbsentKeysReadAsNothin
 
 TEST_F(SceneSwitcherTest, AFinishReplyClosesTheWaitingPopupAndReturnsWithTheResult) {
     loader->doLoadGame(NewSetup());
-    Step();
+    Switch();
     PopupManager::Instance()->Add<LoadingPopup>();
     auto reply = Finish();
     PostFinish(reply);
     EXPECT_TRUE(PopupManager::Instance()->GetToppestPopup<LoadingPopup>()->isClosing());
-    Step();
+    Switch();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::GameScene);
     EXPECT_EQ(switcher().GetParam<actGameFinishResponse>(SceneSwitcher::ParamGameResult), reply);
@@ -118,9 +130,9 @@ TEST_F(SceneSwitcherTest, AFinishReplyClosesTheWaitingPopupAndReturnsWithTheResu
 
 TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNothing) {
     loader->doLoadGame(NewSetup());
-    Step();
+    Switch();
     PostFinish(Finish(NetworkException{NetworkErrorType::ServerError, 27001, "busy"}));
-    Step();
+    Switch();
     EXPECT_EQ(Loaded(), SceneSwitcher::GameScene);
     EXPECT_EQ(switcher().GetParam(SceneSwitcher::ParamGameResult), nullptr);
     auto* popup = PopupManager::Instance()->GetToppestPopup<RetryRequestPopup>();
@@ -129,14 +141,14 @@ TEST_F(SceneSwitcherTest, AFailedFinishStaysInTheGameWithARetryPopupAndStoresNot
 
     // Giving up forgets everything the road carried and goes back to the menu.
     popup->OnClickButtonNo();
-    Step();
+    Switch();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_TRUE(switcher().sceneParams().empty());
 }
 
 TEST_F(SceneSwitcherTest, AReplyClosesTheTopmostPopupOnlyWhenItIsAWaitingPopup) {
     loader->doLoadGame(NewSetup());
-    Step();
+    Switch();
     PopupManager* popups = PopupManager::Instance();
     LoadingPopup* waiting = popups->Add<LoadingPopup>();
     ConfirmPopup* reading = popups->Add<ConfirmPopup>();
@@ -148,13 +160,13 @@ TEST_F(SceneSwitcherTest, AReplyClosesTheTopmostPopupOnlyWhenItIsAWaitingPopup) 
 TEST_F(SceneSwitcherTest, GivingUpReturnsWithoutAResultButFromTheGame) {
     switcher().SetParam(SceneSwitcher::ParamGameResult, Finish());
     loader->doLoadGame(NewSetup());
-    Step();
+    Switch();
     // The round removes an older result before it gives up.
     switcher().SetParam(SceneSwitcher::ParamGameResult, {});
     PopupManager::Instance()->Add<LoadingPopup>();
     NotificationCenter::defaultCenter().PostNotification(nullptr, JewelGameLoader::GAME_GIVE_UP_NOTIFICATION);
     EXPECT_TRUE(PopupManager::Instance()->GetToppestPopup<LoadingPopup>()->isClosing());
-    Step();
+    Switch();
     EXPECT_EQ(Loaded(), SceneSwitcher::MainScene);
     EXPECT_EQ(switcher().previousScene, SceneSwitcher::GameScene);
     EXPECT_EQ(switcher().GetParam(SceneSwitcher::ParamGameResult), nullptr);

@@ -30,8 +30,6 @@ class TutorialRoundTest : public BoardTest {
         engine::DataFolder::SetOverride(folder);
         engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
         engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
-        engine::SceneObject* managers = engine::SceneObject::New("Managers");
-        engine::DontDestroyOnLoad(managers);
         profile = managers->AddComponent<ProfileManager>();
         profile->setTutorialStep(1, false);
         for (const char* name : {JewelController::TUTOR_FINGER_STEP_1_START_NOTIFICATION,
@@ -42,11 +40,7 @@ class TutorialRoundTest : public BoardTest {
                                  JewelController::TUTOR_FINGER_STEP_3_END_NOTIFICATION,
                                  JewelController::GAME_PREPARE_NOTIFICATION})
             log.Watch(name);
-        ASSERT_TRUE(E().scenes().LoadScene(Prototype2Scene::kName));
-        Step(3);
-        controller = engine::FindObjectOfType<JewelController>();
-        camera = engine::FindObjectOfType<BoardCamera>();
-        ASSERT_NE(controller, nullptr);
+        EnterGame();
     }
     void TearDown() override {
         BoardTest::TearDown();

@@ -7,6 +7,7 @@
 #include "frame/ui/ScreenFader.h"
 #include "net/ConstantsDefinition.h"
 #include "net/actGameFinish.h"
+#include "tests/EngineFixture.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/net_protocol/FixtureFiles.h"
 
@@ -40,7 +41,8 @@ class MainSceneTest : public MenuTest {
                     *ReplyDocument::Parse(test::ReadFixture("replies/actGameFinish.json")), std::nullopt));
         game->ClearRecords();
         switcher.LoadScene(SceneSwitcher::MainScene);
-        Step(3);
+        StepUntilUnloaded(SceneSwitcher::LoadingScene);
+        Step(2);
     }
     BusRecorder* recorder = nullptr;
 };
