@@ -27,6 +27,7 @@
 #include "profile/DrawPopups.h"
 #include "profile/LevelUpPopup.h"
 #include "profile/PrizeDrawScreens.h"
+#include "shop/ShopScreens.h"
 #include "shop/MovieBonusPopup.h"
 #include "social/SocialScreens.h"
 
@@ -57,6 +58,8 @@ void SceneRegistry::RegisterAll() {
     MainScene::AddScreens("collection", CollectionMenu::Place);
     MainScene::AddScreens("prize draw", PrizeDrawScreens::Place);
     MainScene::AddScreens("friends", SocialScreens::Place);
+    ShopScreens::RegisterAll();
+    MainScene::AddScreens("shops", ShopScreens::Place);
 }
 
 std::string SceneRegistry::DefaultScene() {

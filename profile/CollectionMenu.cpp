@@ -36,24 +36,31 @@ void CollectionMenu::Place(engine::SceneObject* root, ScreenDirector* director, 
         {MainPanelController::Inbox, CollectionScreens::InboxScreenPath},
     };
     for (const auto& [button, path] : screens) {
-        auto prefab = engine::Resources::Load<engine::Prefab>(path);
-        if (!prefab) continue;
-        // Built hidden: a screen builds its rows from the session's cache when it is first shown.
-        std::unique_ptr<engine::SceneObject> built = prefab->Build();
-        built->SetActive(false);
-        engine::SceneObject* screen = root->AddChild(std::move(built));
-        if (engine::SceneObject* back = screen->Find("BackButton"))
-            if (auto* ui = back->GetComponent<engine::UIButton>())
-                engine::UIEventDelegate::Add(
-                    ui->onClick, engine::UIEventDelegate(director, &ScreenDirector::OnClickBackButton));
-        if (button == std::string(MainPanelController::Storage))
+        engine::SceneObject* screen = PlaceScreen(root, director, menu, button, path);
+        if (screen && button == std::string(MainPanelController::Storage))
             screen->AddComponent<StorageToEating>()->director = director;
-        MainPanelController::SetMenuAction(button, [director = engine::Ref<ScreenDirector>(director),
-                                                    menu = engine::Ref<engine::SceneObject>(menu),
-                                                    screen = engine::Ref<engine::SceneObject>(screen)] {
-            if (director && menu && screen) director->Redirect(menu.get(), screen.get());
-        });
     }
+}
+
+engine::SceneObject* CollectionMenu::PlaceScreen(engine::SceneObject* root, ScreenDirector* director,
+                                                 engine::SceneObject* menu, const std::string& button,
+                                                 const std::string& path) {
+    auto prefab = engine::Resources::Load<engine::Prefab>(path);
+    if (!prefab) return nullptr;
+    // Built hidden: a screen builds its rows from the session's cache when it is first shown.
+    std::unique_ptr<engine::SceneObject> built = prefab->Build();
+    built->SetActive(false);
+    engine::SceneObject* screen = root->AddChild(std::move(built));
+    if (engine::SceneObject* back = screen->Find("BackButton"))
+        if (auto* ui = back->GetComponent<engine::UIButton>())
+            engine::UIEventDelegate::Add(
+                ui->onClick, engine::UIEventDelegate(director, &ScreenDirector::OnClickBackButton));
+    MainPanelController::SetMenuAction(button, [director = engine::Ref<ScreenDirector>(director),
+                                                menu = engine::Ref<engine::SceneObject>(menu),
+                                                screen = engine::Ref<engine::SceneObject>(screen)] {
+        if (director && menu && screen) director->Redirect(menu.get(), screen.get());
+    });
+    return screen;
 }
 
 }  // namespace hexfeast

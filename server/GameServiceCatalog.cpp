@@ -133,9 +133,7 @@ void GameService::SeedCatalogue() {
         "?, 3)",
         opened, closes);
     db_.Run(
-        "INSERT INTO game_product VALUES ('shop_mascot_1', 'Mascot friend', 0, 1, 3000, 3, 'mascot_1', 1, 0, "
-        "?, ?, "
-        "4)",
+        "INSERT INTO game_product VALUES ('shop_heart_2', 'Two hearts', 0, 1, 600, 0, NULL, 2, 0, ?, ?, 4)",
         opened, closes);
     db_.Run(
         "INSERT INTO iap_product VALUES ('iap_gem_60', 'Gem handful', 'hexfeast.gem.60', 2, NULL, 60, 0, ?, "
