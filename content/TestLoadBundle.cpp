@@ -5,8 +5,13 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneObject.h"
+#include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/skeleton/SkeletonWidget.h"
 #include "engine/storage/Config.h"
+#include "engine/ui/UIPanel.h"
+#include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
+#include "frame/ui/PopupTemplates.h"
 
 namespace hexfeast {
 
@@ -45,22 +50,42 @@ void TestLoadBundle::Start() {
 
 void TestLoadBundle::Update() {
     if (downloadDone) return;
-    if (DLCManager* manager = DLCManager::Instance())
-        engine::Log::Info("DLC...", manager->getCurrentDownloadCount(), "/",
-                          manager->getTotalDownloadCount());
+    DLCManager* manager = DLCManager::Instance();
+    if (!manager) return;
+    const std::string line = "DLC..." + std::to_string(manager->getCurrentDownloadCount()) + "/" +
+                             std::to_string(manager->getTotalDownloadCount());
+    engine::Log::Info(line);
+    if (engine::UILabel* label = progressLabel.get()) label->setText(line);
 }
 
 void TestLoadBundle::OnDownloadComplete(const Notification&) {
     downloadDone = true;
-    if (auto mascot = DLCManager::LoadObjectFromBundle<engine::Prefab>("dessert_mascot_3", "mascot_3"))
-        engine::Instantiate(mascot, gameObject());
+    if (engine::UILabel* label = progressLabel.get()) label->setText("");
+    auto mascot = DLCManager::LoadObjectFromBundle<engine::Prefab>("dessert_mascot_3", "mascot_3");
+    engine::SceneObject* copy = mascot ? engine::Instantiate(mascot, gameObject()) : nullptr;
+    // Drawn with the panel it stands on, at the size of a mascot card.
+    if (auto* skeleton = copy ? copy->GetComponent<engine::SkeletonAnimation>() : nullptr) {
+        copy->transform().setLocalScale({MascotScale, MascotScale, 1.f});
+        engine::SkeletonWidget::Attach(skeleton);
+    }
 }
 
 void TestLoadBundle::RegisterScene() {
+    using PT = PopupTemplates;
     engine::Engine::Get().scenes().RegisterScene(kSceneName, [](engine::Scene& scene) {
-        auto root = engine::SceneObject::Create("TestLoadBundle");
-        root->AddComponent<DLCManager>();
-        root->AddComponent<TestLoadBundle>();
+        auto root = engine::SceneObject::Create("UI Root");
+        auto* uiRoot = root->AddComponent<engine::UIRoot>();
+        uiRoot->scalingStyle = engine::UIRoot::Scaling::Constrained;
+        uiRoot->manualHeight = 1280;
+        engine::SceneObject* screen = PT::AddChild(root.get(), "Screen");
+        screen->AddComponent<engine::UIPanel>();
+        PT::AddSprite(screen, "white", 720, 1280, 0, engine::Color::FromBytes(255, 214, 176));
+        // The check's own object holds only what it shows.
+        engine::SceneObject* check = PT::AddChild(screen, "TestLoadBundle");
+        check->AddComponent<DLCManager>();
+        auto* test = check->AddComponent<TestLoadBundle>();
+        test->progressLabel = PT::AddLabel(PT::AddChild(screen, "Progress", 0.f, -360.f), "Label", "", 36,
+                                           600, 60, 1, PT::kInk);
         scene.AddRoot(std::move(root));
     });
 }

@@ -3,8 +3,13 @@
 // nothing on a second start, and keeps logging after a failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "content/TestLoadBundle.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/skeleton/SkeletonAnimation.h"
+#include "engine/ui/FrameDrawer.h"
 #include "server/GameServer.h"
 #include "tests/content/DownloadFixture.h"
 #include "tests/content/StartRoad.h"
@@ -30,19 +35,32 @@ class TestLoadBundleTest : public DownloadTest {
         });
     }
     void TearDown() override {
+        engine::FrameDrawer::Attach(nullptr);
         host.reset();
         engine::Log::SetSink(fixtureSink);
         DownloadTest::TearDown();
     }
+    // The developer scene as the app registers it, drawn headless.
     TestLoadBundle* StartScene() {
-        engine::SceneObject* root = engine::SceneObject::New("TestLoadBundle");
-        root->AddComponent<DLCManager>();
-        return root->AddComponent<TestLoadBundle>();
+        engine::FrameDrawer::Attach(&renderer);
+        TestLoadBundle::RegisterScene();
+        EXPECT_TRUE(E().scenes().LoadScene(TestLoadBundle::kSceneName));
+        Step();
+        return engine::FindObjectOfType<TestLoadBundle>();
+    }
+    // Whether the last frame drew the mascot's picture (its skeleton is 1.2 units wide) on screen.
+    bool MascotDrawn() const {
+        const auto& frame = renderer.lastFrame();
+        return std::any_of(frame.begin(), frame.end(), [](const engine::DrawCommand& c) {
+            return c.space == engine::DrawSpace::Screen && !c.texture.empty() &&
+                   std::abs(c.size.x - 1.2f * TestLoadBundle::MascotScale) < 1.f;
+        });
     }
     static bool Downloaded(const char* file) {
         return std::filesystem::is_regular_file(DLCManager::BundleFolder() / file);
     }
 
+    engine::HeadlessRenderer renderer{{720.f, 1280.f}};
     std::unique_ptr<server::GameServer> host;
     std::vector<std::string> progress;
     engine::Log::Sink fixtureSink;
@@ -60,6 +78,7 @@ TEST_F(TestLoadBundleTest, ShowsTheMascotOnceBothPacksArrivedAndDownloadsThemOnc
     engine::SceneObject* mascot = test->gameObject()->children()[0];
     EXPECT_EQ(mascot->name(), "mascot_3(Clone)");
     EXPECT_TRUE(mascot->GetComponent<engine::SkeletonAnimation>());
+    EXPECT_TRUE(MascotDrawn()) << "the scene has no world camera: the mascot stands on the panel";
 
     // A second start: version 1 is stored with both files marked, so the walk ends at once,
     // even with the host gone.
@@ -84,6 +103,9 @@ TEST_F(TestLoadBundleTest, AFailedDownloadKeepsLoggingTheProgress) {
     EXPECT_FALSE(test->downloadDone);
     EXPECT_EQ(progress.size(), before + 3);
     EXPECT_TRUE(test->gameObject()->children().empty());
+    EXPECT_FALSE(MascotDrawn());
+    ASSERT_FALSE(test->progressLabel->text().empty()) << "the progress shows on screen too";
+    EXPECT_NE(progress.back().find(test->progressLabel->text()), std::string::npos);
 }
 
 }  // namespace
