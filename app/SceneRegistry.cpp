@@ -20,15 +20,12 @@
 #include "game/Prototype2Scene.h"
 #include "game/SceneSwitcher.h"
 #include "net/TestSendRequest.h"
-#include "profile/CoinBonusPopup.h"
 #include "profile/CollectionComponents.h"
 #include "profile/CollectionMenu.h"
 #include "profile/CollectionScreens.h"
 #include "profile/DrawPopups.h"
-#include "profile/LevelUpPopup.h"
 #include "profile/PrizeDrawScreens.h"
 #include "shop/ShopScreens.h"
-#include "shop/MovieBonusPopup.h"
 #include "social/SocialScreens.h"
 
 namespace hexfeast {
@@ -49,9 +46,6 @@ void SceneRegistry::RegisterAll() {
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();
-    LevelUpPopup::RegisterTemplate();
-    CoinBonusPopup::RegisterTemplate();
-    MovieBonusPopup::RegisterTemplate();
     DrawPopups::RegisterAll();
     CollectionComponents::RegisterAll();
     CollectionScreens::RegisterAll();

@@ -42,9 +42,12 @@
 #include "game/LoadingScene.h"
 #include "game/ScoreController.h"
 #include "net/RetryRequestPopup.h"
+#include "profile/CoinBonusPopup.h"
 #include "profile/EventPopup.h"
+#include "profile/LevelUpPopup.h"
 #include "profile/ProfileManager.h"
 #include "profile/UIEventIconAnimation.h"
+#include "shop/MovieBonusPopup.h"
 #include "social/LineStickerPopup.h"
 
 namespace hexfeast {
@@ -474,6 +477,10 @@ void MainScene::Register() {
     ContentPopups::RegisterAll();
     RetryRequestPopup::RegisterTemplate();
     EventPopup::RegisterTemplate();
+    // The result screen's popups after a game.
+    LevelUpPopup::RegisterTemplate();
+    CoinBonusPopup::RegisterTemplate();
+    MovieBonusPopup::RegisterTemplate();
     LineStickerPopup::RegisterTemplate();
     // The way back from a game, and from a request given up, passes through the loading scene.
     LoadingScene::Register();

@@ -35,10 +35,6 @@ class GameRoadTest : public MenuTest {
   protected:
     void BeforeLoad() override {
         Prototype2Scene::Register();
-        LoadingScene::Register();
-        LevelUpPopup::RegisterTemplate();
-        CoinBonusPopup::RegisterTemplate();
-        MovieBonusPopup::RegisterTemplate();
         engine::Config::Instance().Set("ads.videoSeconds", 2);
         engine::Services::ResetStandIns();
         NotificationCenter::defaultCenter().RegisterObserver(
