@@ -5,9 +5,10 @@
 namespace hexfeast::server {
 
 namespace {
-// Bonus sources, as the result screen picks them: 0 an event, 2 a video raise, 3 the coin bonus
-// of the player's level (the one coin bonus the result screen and its coin popup show).
-constexpr std::int64_t BonusFromEvent = 0;
+// Bonus sources. The result screen picks 0 (the mascots) and 1 (the player's level) from the score
+// bonuses and 3 (the coin bonus of the player's level, the one its coin popup shows) from the coin
+// bonuses; 2 is a video raise. An event is a source of its own, which the screen shows no line for.
+constexpr std::int64_t BonusFromEvent = 4;
 constexpr std::int64_t BonusFromVideo = 2;
 constexpr std::int64_t BonusCoin = 3;
 constexpr std::int64_t MaxLevel = 99;
@@ -148,8 +149,9 @@ GameService::RoundTotals GameService::RoundBonuses(const Player& p, std::int64_t
     for (const auto& e : events) {
         if (!e.entitle) continue;
         if (e.effectType == Wire(EffectType::BONUS_SCORE)) {
+            // Not listed: the result screen counts the score less every listed bonus as the round's
+            // own and adds back only the mascot and level lines, so an event's share stays in it.
             const std::int64_t add = Percent(score, e.amplitude);
-            t.scoreBonus.push_back(Bonus(e.id, BonusFromEvent, e.effectType, e.amplitude, add));
             t.scoreAmplitude = Sum(t.scoreAmplitude, e.amplitude);
             t.score = Sum(t.score, add);
         } else if (e.effectType == Wire(EffectType::BONUS_GOLD)) {

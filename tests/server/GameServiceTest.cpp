@@ -117,6 +117,22 @@ TEST_F(GameServiceTest, ResultIsRaisedOnceByVideo) {
               static_cast<int64_t>(ServerStatus::AlreadyRaised));
 }
 
+// The sample catalogue's score festival (10 %) and coin rain (20 %) are on.
+TEST_F(GameServiceTest, EventsRaiseTheResultWithoutPosingAsMascotOrLevelBonuses) {
+    const std::string t = Login();
+    Ok("/game/actGameStart", Start(t));
+    const Json result = Ok("/game/actGameFinish", Finish(t, 1000))["game_result"];
+    EXPECT_EQ(result["score"], 1100);
+    EXPECT_EQ(result["score_bonus_amplitude"], 10);
+    // The result screen shows the score bonuses of the mascots (0) and the level (1) on lines of
+    // their own and counts the rest of the score as the round's.
+    EXPECT_EQ(result["score_bonus"], Json::array());
+    std::vector<std::pair<int64_t, int64_t>> coinBonuses;
+    for (const Json& b : result["gold_bonus"]) coinBonuses.push_back({b["bonus_type"], b["bonus"]});
+    EXPECT_EQ(coinBonuses, (std::vector<std::pair<int64_t, int64_t>>{{4, 20}}))
+        << "the coin rain comes from an event; a level-1 player has no level coin bonus";
+}
+
 TEST_F(GameServiceTest, OutOfRangeRoundResultIsRefusedAndChangesNothing) {
     const std::string t = Login();
     const int64_t gold = Player(t)["gold"];
