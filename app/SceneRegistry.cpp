@@ -10,6 +10,7 @@
 #include "engine/core/SceneObject.h"
 #include "frame/MainScene.h"
 #include "frame/StaticManagerLoader.h"
+#include "frame/TutorialController.h"
 #include "frame/ui/BusDemoScenes.h"
 #include "frame/ui/PopupDemoScenes.h"
 #include "frame/ui/TutorGameDialogPopup.h"
@@ -54,6 +55,8 @@ void SceneRegistry::RegisterAll() {
     MainScene::AddScreens("friends", SocialScreens::Place);
     ShopScreens::RegisterAll();
     MainScene::AddScreens("shops", ShopScreens::Place);
+    // Builders run in the order of their names: the guide's targets are all built before it.
+    MainScene::AddScreens("tutorial", TutorialController::Place);
 }
 
 std::string SceneRegistry::DefaultScene() {

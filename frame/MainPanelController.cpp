@@ -4,9 +4,12 @@
 
 #include "engine/services/Clock.h"
 #include "frame/MainSceneController.h"
+#include "frame/TutorialController.h"
 #include "frame/ui/ButtonEffectSetter.h"
 #include "frame/ui/NotificationPopup.h"
 #include "frame/ui/PopupManager.h"
+#include "game/SceneSwitcher.h"
+#include "game/ScoreController.h"
 #include "net/NetworkController.h"
 #include "profile/EventPopup.h"
 #include "profile/ProfileManager.h"
@@ -67,8 +70,21 @@ void MainPanelController::OnMenuButton(const std::string& button) {
 }
 
 void MainPanelController::Start() {
-    // INTERIM: the first-run tutorial guide takes the menu over here while a first run needs it.
-    if (!MainSceneController::EnteredFromGame()) QueueDailyPopups();
+    // While a first run needs it, the guide takes the menu over and no daily popup is queued.
+    TutorialController* guide = tutorialController.get();
+    const bool guideDue = guide && guide->isNeedToShowTutorial();
+    if (!MainSceneController::EnteredFromGame()) {
+        if (guideDue)
+            guide->gameObject()->SetActive(true);
+        else
+            QueueDailyPopups();
+        return;
+    }
+    if (!guideDue) return;
+    // Back from the tutorial game with its result: the result screen hands over to the guide.
+    if (SceneSwitcher::Instance().GetParam(SceneSwitcher::ParamGameResult))
+        if (ScoreController* result = guide->resultScreen.get()) result->m_isTutorial = true;
+    guide->gameObject()->SetActive(true);
 }
 
 void MainPanelController::QueueDailyPopups() {

@@ -11,6 +11,8 @@
 
 namespace hexfeast {
 
+class TutorialController;
+
 class MainPanelController : public engine::Component {
   public:
     // The buttons of the menu, by name.
@@ -25,6 +27,9 @@ class MainPanelController : public engine::Component {
     static constexpr const char* CoinShop = "CoinShop";
     static constexpr const char* Events = "Events";
     static constexpr const char* Settings = "Settings";
+
+    // The first-run guide, when the scene has one.
+    engine::Ref<TutorialController> tutorialController;
 
     using MenuAction = std::function<void()>;
     // What a button opens, for the whole run; an empty action puts the notice back.

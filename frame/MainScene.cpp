@@ -29,6 +29,7 @@
 #include "frame/MainSceneController.h"
 #include "frame/SettingController.h"
 #include "frame/StaticManagerLoader.h"
+#include "frame/TutorialMainPopup.h"
 #include "frame/UISplashScreen.h"
 #include "frame/UITopPanel.h"
 #include "frame/ui/DebugPopup.h"
@@ -451,7 +452,10 @@ std::unique_ptr<SceneObject> BuildInterface() {
 }  // namespace
 
 void MainScene::AddScreens(const std::string& name, ScreenBuilder builder) {
-    screenBuilders()[name] = std::move(builder);
+    if (builder)
+        screenBuilders()[name] = std::move(builder);
+    else
+        screenBuilders().erase(name);
 }
 
 namespace {
@@ -484,6 +488,7 @@ void MainScene::Register() {
     LineStickerPopup::RegisterTemplate();
     // The way back from a game, and from a request given up, passes through the loading scene.
     LoadingScene::Register();
+    TutorialMainPopup::RegisterTemplate();
     engine::Engine::Get().scenes().RegisterScene(kName, Build);
 }
 

@@ -23,7 +23,7 @@ class MainScene {
     // Screens that other parts of the game place beside the menu, built with each Main scene: a
     // builder gets the interface root, the screen director and the menu panel, and usually sets
     // the menu's button actions (MainPanelController::SetMenuAction) to open its screens. A name
-    // given again replaces its builder.
+    // given again replaces its builder; an empty builder removes the name.
     using ScreenBuilder =
         std::function<void(engine::SceneObject* root, ScreenDirector* director, engine::SceneObject* menu)>;
     static void AddScreens(const std::string& name, ScreenBuilder builder);

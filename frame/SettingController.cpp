@@ -2,8 +2,8 @@
 
 #include "engine/ui/UIEventTrigger.h"
 #include "frame/NotificationCenter.h"
+#include "frame/TutorialMainPopup.h"
 #include "frame/ui/ButtonEffectSetter.h"
-#include "frame/ui/NotificationPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "profile/EventPopup.h"
 #include "profile/ProfileManager.h"
@@ -77,9 +77,7 @@ void SettingController::OnCheckBoxChanged() {
 }
 
 void SettingController::AddTutorialMainPopup() {
-    // INTERIM: the first-run tutorial guide's main popup is queued here.
-    if (auto* notice = PopupManager::Instance()->Add<NotificationPopup>())
-        notice->SetContent("The tutorial is not open yet.");
+    PopupManager::Instance()->Queue<TutorialMainPopup>();
     DecorateAllPopups();
 }
 

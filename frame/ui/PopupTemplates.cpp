@@ -71,6 +71,23 @@ std::unique_ptr<SceneObject> WelcomeTemplate() {
     popup->m_secondLabel =
         PopupTemplates::AddLabel(second, "SecondLabel", "Let's play", 32, 520, 80, 4, kInk);
     PopupTemplates::Localize(popup->m_secondLabel.get(), "txt_lets_play");
+    // A tap anywhere goes on to the second text, and once that shows, lets the popup close.
+    auto step = engine::Callback<>::Function(popup, [popup, started = false, closing = false]() mutable {
+        engine::UILabel* secondLabel = popup->m_secondLabel.get();
+        if (secondLabel && secondLabel->gameObject()->activeSelf()) {
+            if (!closing) popup->WaitToDestroy();
+            closing = true;
+        } else if (!started) {
+            popup->GoToPart2();
+            started = true;
+        }
+    });
+    for (SceneObject* target : {root->Find("BgCollider"), board}) {
+        if (!target) continue;
+        if (!target->GetComponent<engine::UIBoxCollider>()) target->AddComponent<engine::UIBoxCollider>();
+        target->AddComponent<engine::UIButton>();
+        PopupTemplates::WireClick(target, step);
+    }
     PopupTemplates::AddDialogPanelAndPreset(root.get(), board);
     return root;
 }

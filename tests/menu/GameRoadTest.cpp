@@ -79,20 +79,6 @@ class GameRoadTest : public MenuTest {
                             return {a, b, c};
         return {};
     }
-    // Draws the chain with the finger and lifts it.
-    static void Draw(const std::vector<JewelObject*>& chain) {
-        BoardCamera* camera = engine::FindObjectOfType<BoardCamera>();
-        auto at = [camera](JewelObject* j) { return camera->WorldToScreenPoint(j->transform().position()); };
-        engine::Input::QueuePointerDown(at(chain[0]));
-        Step(1, kFrame);
-        for (size_t i = 1; i < chain.size(); ++i) {
-            engine::Input::QueuePointerMove(at(chain[i]));
-            Step(1, kFrame);
-        }
-        engine::Input::QueuePointerUp(at(chain.back()));
-        Step(1, kFrame);
-    }
-
     engine::Object watcher;
     engine::TablePtr finishPosted;
 };
@@ -149,7 +135,7 @@ TEST_F(GameRoadTest, MenuSetupRoundResultVideoAndBackToTheMenu) {
     int chains = 0;
     while (round->getGameState() == GameState::Playing) {
         if (std::vector<JewelObject*> chain = FindChain(*round); !chain.empty()) {
-            Draw(chain);
+            DrawChain(chain);
             ++chains;
         }
         Step(12, kFrame);

@@ -14,11 +14,14 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/Input.h"
 #include "frame/MainScene.h"
 #include "frame/NotificationCenter.h"
 #include "frame/UISplashScreen.h"
 #include "frame/UITopPanel.h"
 #include "frame/ui/PopupManager.h"
+#include "game/BoardCamera.h"
+#include "game/JewelObject.h"
 #include "game/SceneSwitcher.h"
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
@@ -113,6 +116,21 @@ class MenuTest : public ::testing::Test {
     static void PressStart() {
         ASSERT_TRUE(Pump(TitleReady)) << "the title waits for its start button";
         Title()->LoginToMainMenu();
+    }
+    // The finger down on the first jewel, over the others one frame each, and lifted: frames of
+    // 1/30 s, as a round is played.
+    static void DrawChain(const std::vector<JewelObject*>& chain) {
+        constexpr float frame = 1.f / 30.f;
+        BoardCamera* camera = engine::FindObjectOfType<BoardCamera>();
+        auto at = [camera](JewelObject* j) { return camera->WorldToScreenPoint(j->transform().position()); };
+        engine::Input::QueuePointerDown(at(chain[0]));
+        Step(1, frame);
+        for (size_t i = 1; i < chain.size(); ++i) {
+            engine::Input::QueuePointerMove(at(chain[i]));
+            Step(1, frame);
+        }
+        engine::Input::QueuePointerUp(at(chain.back()));
+        Step(1, frame);
     }
     static BasePopup* TopPopup() {
         return PopupManager::AnyInstance() ? PopupManager::Instance()->GetToppestPopup() : nullptr;
