@@ -30,17 +30,15 @@
 #include "social/FacebookController.h"
 #include "social/FacebookManager.h"
 #include "tests/TestFolder.h"
-#include "tests/net/TransportFixture.h"
+#include "tests/net/LoopbackFixture.h"
 
 namespace hexfeast {
 namespace {
 
 using namespace std::chrono_literals;
-using server::GameServer;
 using server::ServerFault;
 using Kind = ServerFault::Kind;
 using CD = ConstantsDefinition;
-namespace fs = std::filesystem;
 
 const std::string_view DatasetPaths[] = {CD::API_RetPlayerProfile,    CD::API_RetPlayerInventory,
                                          CD::API_RetPlayerDictionary, CD::API_RetEvent,
@@ -48,14 +46,11 @@ const std::string_view DatasetPaths[] = {CD::API_RetPlayerProfile,    CD::API_Re
                                          CD::API_RetGachaPool,        CD::API_RetStickerNotice,
                                          CD::API_RetRewardInbox,      CD::API_RetMainGameMascot};
 
-class SessionTest : public testing::TransportTest {
+class SessionTest : public testing::LoopbackTest {
   protected:
     void SetUp() override {
-        TransportTest::SetUp();
-        folder = testing::ProcessFolder("session") /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        LoopbackTest::SetUp();
+        UseDataFolder("session");
         PopupTemplates::RegisterAll();
         engine::SceneObject::New("UI Root")->AddComponent<engine::UIRoot>();
         const int port = game.Start();
@@ -77,30 +72,8 @@ class SessionTest : public testing::TransportTest {
         managers->AddComponent<FacebookManager>();
         managers->AddComponent<FacebookController>();
     }
-    void TearDown() override {
-        TransportTest::TearDown();
-        engine::DataFolder::SetOverride({});
-        fs::remove_all(folder);
-    }
-
-    // Frames of 1/60 s until the condition holds, waiting on the loopback in between.
-    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            engine::CurlHttpClient::Shared().Wait(2);
-        }
-        return true;
-    }
     // Frames until nothing is in flight and no popup is opening or closing.
-    void Settle() {
-        Pump([] { return engine::CurlHttpClient::Shared().running() == 0; });
-        for (int i = 0; i < 60; ++i) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(1);
-        }
-    }
+    static void Settle() { LoopbackTest::Settle(60); }
     size_t Count(const std::string& name) const {
         const std::string lower = NotificationCenter::ToLower(name);
         size_t n = 0;
@@ -112,11 +85,6 @@ class SessionTest : public testing::TransportTest {
         for (const auto& r : game.Received()) out.push_back(r.path);
         return out;
     }
-    size_t ReceivedCount(std::string_view path) const {
-        size_t n = 0;
-        for (const auto& r : game.Received()) n += r.path == path;
-        return n;
-    }
     nlohmann::json LastBody(std::string_view path) const {
         nlohmann::json body;
         for (const auto& r : game.Received())
@@ -126,12 +94,6 @@ class SessionTest : public testing::TransportTest {
     bool Completed(size_t times = 1) const {
         return Count(NetworkController::NOTIFICATION_LOGIN_COMPLETE) >= times;
     }
-    template <typename T>
-    static T* Open() {
-        T* p = PopupManager::Instance()->GetToppestPopup<T>();
-        return p && !p->isClosing() ? p : nullptr;
-    }
-    static std::string Content(ClassicPopup* popup) { return popup->m_content->text(); }
     // Registers and logs in a fresh player and waits for the completed login.
     void FreshLogin() {
         controller->Register();
@@ -143,8 +105,6 @@ class SessionTest : public testing::TransportTest {
         for (int i = 0; i < 600; ++i) Step(1, 1.f);
     }
 
-    fs::path folder;
-    GameServer game{testing::LoopbackServerOptions()};
     ProfileManager* profile = nullptr;
     NetworkController* controller = nullptr;
 };
@@ -158,7 +118,7 @@ TEST_F(SessionTest, FreshPlayerRegistersLogsInAndFillsTheTenCaches) {
     EXPECT_FALSE(controller->accessToken.empty());
     EXPECT_TRUE(controller->DatasetComplete());
     EXPECT_TRUE(controller->loginSuccessful);
-    for (std::string_view path : DatasetPaths) EXPECT_EQ(ReceivedCount(path), 1u) << path;
+    for (std::string_view path : DatasetPaths) EXPECT_EQ(Received(path), 1u) << path;
     EXPECT_TRUE(controller->playerProfileResponse && controller->playerProfileResponse->playerEntity);
     EXPECT_EQ(controller->playerProfileResponse->playerEntity->playerId, profile->getPlayerID());
     for (bool filled : {!!controller->playerInventoryResponse, !!controller->playerDictionaryResponse,
@@ -201,8 +161,8 @@ TEST_F(SessionTest, SecondLoginClearsTheFlagsAndWaitsForAllTenAgain) {
     for (std::string_view path : DatasetPaths)
         EXPECT_TRUE(before.count(NotificationCenter::ToLower(BaseRequest::NotificationNameOf(path)))) << path;
     EXPECT_EQ(socialLogins(), 2u);
-    for (std::string_view path : DatasetPaths) EXPECT_EQ(ReceivedCount(path), 1u) << path;
-    EXPECT_EQ(ReceivedCount(CD::API_PlayerRegister), 0u);
+    for (std::string_view path : DatasetPaths) EXPECT_EQ(Received(path), 1u) << path;
+    EXPECT_EQ(Received(CD::API_PlayerRegister), 0u);
     // A later reply of a data-set action does not start the social login again.
     controller->RetPlayerProfile();
     Settle();
@@ -263,7 +223,7 @@ TEST_F(SessionTest, YesShowsTheWaitingPopupHalfASecondThenResendsItsOwnRequest) 
         engine::CurlHttpClient::Shared().Wait(1);
     }
     EXPECT_TRUE(Open<MascotLoadingPopup>());
-    EXPECT_EQ(ReceivedCount(CD::API_RetGachaPool), 0u);
+    EXPECT_EQ(Received(CD::API_RetGachaPool), 0u);
     ASSERT_TRUE(Pump([&] { return Count("retGachaPool_NOTIFICATION") > gachaReplies; }));
     Settle();
     EXPECT_THAT(ReceivedPaths(), ::testing::ElementsAre(CD::API_RetGachaPool));
@@ -308,7 +268,7 @@ TEST_F(SessionTest, ActionsSendWhatTheServerExpects) {
     controller->RetAchievement();
     controller->RetAchievement();
     Settle();
-    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 1u);
+    EXPECT_EQ(Received(CD::API_RetPlayerAchievement), 1u);
 }
 
 TEST_F(SessionTest, PaymentReceiptNamesItsStore) {
@@ -426,16 +386,16 @@ TEST_F(SessionTest, RetryButtonsAnswerOnceAndTheLeaderboardAsksForAchievementsOn
     board->SetActive(false);
     board->SetActive(true);
     Settle();
-    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 1u);
+    EXPECT_EQ(Received(CD::API_RetPlayerAchievement), 1u);
     board->SetActive(false);
     board->SetActive(true);
     Settle();
-    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 1u);
+    EXPECT_EQ(Received(CD::API_RetPlayerAchievement), 1u);
     controller->needAchievementRefreshGame = true;
     board->SetActive(false);
     board->SetActive(true);
     Settle();
-    EXPECT_EQ(ReceivedCount(CD::API_RetPlayerAchievement), 2u);
+    EXPECT_EQ(Received(CD::API_RetPlayerAchievement), 2u);
     EXPECT_TRUE(controller->playerAchievementResponse);
 }
 

@@ -13,17 +13,17 @@
 #include "net/NetworkManager.h"
 #include "net/TestSendRequest.h"
 #include "net/actPlayerRegister.h"
-#include "tests/net/TransportFixture.h"
+#include "tests/net/LoopbackFixture.h"
 
 namespace hexfeast {
 namespace {
 
 using namespace std::chrono_literals;
 
-class TestSendRequestTest : public testing::TransportTest {
+class TestSendRequestTest : public testing::LoopbackTest {
   protected:
     void SetUp() override {
-        TransportTest::SetUp();
+        LoopbackTest::SetUp();
         ASSERT_GT(game.Start(), 0) << game.LastError();
         engine::Config::Instance().Set("server.baseUrl", game.BaseUrl());
         PopupTemplates::RegisterAll();
@@ -42,15 +42,6 @@ class TestSendRequestTest : public testing::TransportTest {
         o->SetActive(true);
         return screen;
     }
-    bool Pump(const std::function<bool()>& done) {
-        const auto deadline = std::chrono::steady_clock::now() + 10s;
-        while (!done() && std::chrono::steady_clock::now() < deadline) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(2);
-        }
-        return done();
-    }
-    server::GameServer game{testing::LoopbackServerOptions()};
 };
 
 TEST_F(TestSendRequestTest, AnEmptyIdIsSentAsItIsAndAFailedReplyStillEnablesTheButton) {

@@ -27,20 +27,17 @@
 #include "profile/ProfileManager.h"
 #include "server/GameServer.h"
 #include "tests/TestFolder.h"
-#include "tests/net/TransportFixture.h"
+#include "tests/net/LoopbackFixture.h"
 
 namespace hexfeast::testing {
 
 using namespace std::chrono_literals;
 
-class CollectionTest : public TransportTest {
+class CollectionTest : public LoopbackTest {
   protected:
     void SetUp() override {
-        TransportTest::SetUp();
-        folder =
-            ProcessFolder("collection") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        LoopbackTest::SetUp();
+        UseDataFolder("collection");
         PopupTemplates::RegisterAll();
         CollectionScreens::RegisterAll();
         engine::Localization::Set("en", {{"OnRewardAcceptResponseSuccess", "Reward received!"},
@@ -57,12 +54,6 @@ class CollectionTest : public TransportTest {
         // The menu's top bar, which shows what the screens credit.
         engine::SceneObject::New("TopBar", uiRoot)->AddComponent<UITopPanel>();
     }
-    void TearDown() override {
-        TransportTest::TearDown();
-        engine::DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
-    }
-
     // The sample packs in the data folder, as a first start downloads them.
     void InstallSamplePacks() {
         std::filesystem::create_directories(folder / "assetBundle");
@@ -79,30 +70,6 @@ class CollectionTest : public TransportTest {
         Settle();
         game.ClearRecords();
     }
-    // Frames of 1/60 s until the condition holds, waiting on the loopback in between.
-    bool Pump(const std::function<bool()>& done, std::chrono::milliseconds limit = 10s) {
-        const auto deadline = std::chrono::steady_clock::now() + limit;
-        while (!done()) {
-            if (std::chrono::steady_clock::now() > deadline) return false;
-            Step();
-            engine::CurlHttpClient::Shared().Wait(2);
-        }
-        return true;
-    }
-    // Frames until nothing is in flight and every popup has finished opening or closing.
-    void Settle() {
-        Pump([] { return engine::CurlHttpClient::Shared().running() == 0; });
-        for (int i = 0; i < 40; ++i) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(1);
-        }
-    }
-    size_t Received(std::string_view path) const {
-        size_t n = 0;
-        for (const auto& r : game.Received()) n += r.path == path;
-        return n;
-    }
-
     // A screen from its template under the interface root (shown at once).
     template <typename T>
     T* OpenScreen(const char* path) {
@@ -115,13 +82,6 @@ class CollectionTest : public TransportTest {
         screen->gameObject()->SetActive(true);
     }
 
-    // The topmost popup of type T that is not closing, or null.
-    template <typename T>
-    static T* Open() {
-        T* p = PopupManager::Instance()->GetToppestPopup<T>();
-        return p && !p->isClosing() ? p : nullptr;
-    }
-    static std::string Content(ClassicPopup* popup) { return popup ? popup->m_content->text() : "(none)"; }
     // Closes every popup (messages the test has read).
     void CloseAll() {
         PopupManager::Instance()->DestroyAllPopup();
@@ -146,8 +106,6 @@ class CollectionTest : public TransportTest {
         return screen->grid->gameObject()->children();
     }
 
-    std::filesystem::path folder;
-    server::GameServer game{LoopbackServerOptions()};
     NetworkController* session = nullptr;
     engine::SceneObject* uiRoot = nullptr;
     // The addresses the browser was asked to open.

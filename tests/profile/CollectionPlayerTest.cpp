@@ -36,54 +36,34 @@
 #include "server/GameServer.h"
 #include "tests/frame/ui/FaderFixture.h"
 #include "tests/net/TransportFixture.h"
-#include "tests/profile/DrawFixture.h"
+#include "tests/profile/DrawSessionFixture.h"
 
 namespace hexfeast {
 namespace {
 
 using namespace std::chrono;
 
-class CollectionPlayer : public testing::DrawTest {
+class CollectionPlayer : public testing::DrawSessionTest {
   protected:
     void SetUp() override {
-        DrawTest::SetUp();
-        server = std::make_unique<server::GameServer>(testing::LoopbackServerOptions());
-        ASSERT_GT(server->Start(), 0) << server->LastError();
-        engine::Config::Instance().Set("server.baseUrl", server->BaseUrl());
+        DrawSessionTest::SetUp();
+        StartServer();
         InstallAllDessertPacks();
         InstallSamplePacks({"ui_dessertIcon"});
         for (int i = 1; i <= 12; ++i) InstallSamplePacks({"ui_dessertImage_dessert_" + std::to_string(i)});
         CollectionScreens::RegisterAll();
         OpenMenu();
-        session->Register();
-        RunUntil([&] { return session->loginSuccessful; });
-        ASSERT_TRUE(session->loginSuccessful);
-    }
-    void TearDown() override {
-        DrawTest::TearDown();
-        server->Stop();
+        LogIn();
     }
     // The menu with its top bar, the prize draw and the collection's screens beside it.
     void OpenMenu() {
-        profile->LoadDessertData();
-        session = managers->AddComponent<NetworkController>();
-        director = engine::SceneObject::New("Director", uiRoot)->AddComponent<ScreenDirector>();
-        director->screenFader = testing::AddTestFader(uiRoot);
-        home = engine::SceneObject::New("Home", uiRoot);
+        BuildHome();
         engine::SceneObject::New("TopPanel", home)->AddComponent<UITopPanel>();
-        draw = PrizeDrawScreens::Build(uiRoot, director, home);
-        PrizeDrawScreens::HideAfterLoad(draw);
+        PlaceDrawScreens();
         CollectionMenu::Place(uiRoot, director, home);
         Step(2);
     }
 
-    void RunUntil(const std::function<bool()>& done, milliseconds limit = seconds(5)) {
-        const auto deadline = steady_clock::now() + limit;
-        while (!done() && steady_clock::now() < deadline) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(1);
-        }
-    }
     void Settle() {
         RunUntil([] { return engine::CurlHttpClient::Shared().running() == 0; });
         Step(30);
@@ -106,39 +86,32 @@ class CollectionPlayer : public testing::DrawTest {
         if (auto* popup = TopPopup<ConfirmPopup>()) popup->OnClickButton();
         Settle();
     }
-    const PlayerEntity& Player() const { return *session->playerProfileResponse->playerEntity; }
-    int64_t Mascots(const std::string& id) const {
-        for (const auto& m :
-             session->playerInventoryResponse->mascotList.value_or(std::vector<MascotInventoryEntity>{}))
-            if (m.mascotId == id) return m.qty;
-        return 0;
-    }
     // One draw in that currency, its dessert kept for later.
     void DrawAndKeep(bool gem) {
-        director->Redirect(home, draw.gacha);
-        RunUntil([&] { return draw.gacha->activeInHierarchy(); });
+        director->Redirect(home, screens.gacha);
+        RunUntil([&] { return screens.gacha->activeInHierarchy(); });
         Step(20);
-        gem ? draw.gachaController->OnClickGemGacha() : draw.gachaController->OnClickCoinGacha();
+        gem ? screens.gachaController->OnClickGemGacha() : screens.gachaController->OnClickCoinGacha();
         ASSERT_NE(TopPopup<ConfirmGachaPopup>(), nullptr);
         TopPopup<ConfirmGachaPopup>()->OnClickButtonYes();
-        RunUntil([&] { return draw.reveal->activeInHierarchy(); });
+        RunUntil([&] { return screens.reveal->activeInHierarchy(); });
         Step(20);
-        draw.revealController->OnClickSkipAnimation();
-        RunUntil([&] { return draw.revealController->eatButton->activeSelf(); });
-        draw.revealController->OnClickBack();
-        RunUntil([&] { return TopPopup<ConfirmPassToStoragePopup>() || draw.gacha->activeInHierarchy(); });
+        screens.revealController->OnClickSkipAnimation();
+        RunUntil([&] { return screens.revealController->eatButton->activeSelf(); });
+        screens.revealController->OnClickBack();
+        RunUntil([&] { return TopPopup<ConfirmPassToStoragePopup>() || screens.gacha->activeInHierarchy(); });
         if (auto* notice = TopPopup<ConfirmPassToStoragePopup>()) notice->OnClickButton();
         Settle();
-        director->Redirect(draw.gacha, home);
+        director->Redirect(screens.gacha, home);
         RunUntil([&] { return home->activeInHierarchy(); });
         Settle();
     }
     // Taps through the eating screen, catching the mascot when it shows; true when it was caught.
     bool EatToTheEnd() {
-        SkeletonDessertController* view = draw.eatingController->dessertView.get();
+        SkeletonDessertController* view = screens.eatingController->dessertView.get();
         GetMascotInDessert* slots = view->mascotInDessert.get();
         bool caught = false;
-        for (int tap = 0; tap < 40 && draw.eating->activeInHierarchy(); ++tap) {
+        for (int tap = 0; tap < 40 && screens.eating->activeInHierarchy(); ++tap) {
             if (slots)
                 for (const auto& skeleton : slots->getMascotSkeletons())
                     if (skeleton && skeleton->gameObject()->activeInHierarchy()) {
@@ -147,7 +120,7 @@ class CollectionPlayer : public testing::DrawTest {
                         if (auto* popup = TopPopup<GetMascotPopup>()) popup->OnClickButton();
                         Step(30);
                     }
-            if (draw.eating->activeInHierarchy()) view->OnClick();
+            if (screens.eating->activeInHierarchy()) view->OnClick();
             RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
                      seconds(2));
             if (!view->dessertSkeleton) slots = nullptr;
@@ -167,12 +140,6 @@ class CollectionPlayer : public testing::DrawTest {
             if (d.isUnlock) out.push_back("album " + *d.dessertId);
         return out;
     }
-
-    std::unique_ptr<server::GameServer> server;
-    NetworkController* session = nullptr;
-    ScreenDirector* director = nullptr;
-    engine::SceneObject* home = nullptr;
-    DrawScreens draw;
 };
 
 TEST_F(CollectionPlayer, DrawEatCollectReceiveAndComeBackToTheSameCollection) {
@@ -199,8 +166,8 @@ TEST_F(CollectionPlayer, DrawEatCollectReceiveAndComeBackToTheSameCollection) {
     starter->OnClick();
     ASSERT_NE(TopPopup<ConfirmEatDessertPopup>(), nullptr);
     TopPopup<ConfirmEatDessertPopup>()->OnClickButtonYes();
-    RunUntil([&] { return draw.eating->activeInHierarchy(); });
-    ASSERT_TRUE(draw.eating->activeInHierarchy()) << "storage hands over to the eating screen";
+    RunUntil([&] { return screens.eating->activeInHierarchy(); });
+    ASSERT_TRUE(screens.eating->activeInHierarchy()) << "storage hands over to the eating screen";
     Step(20);
     EXPECT_TRUE(EatToTheEnd());
     RunUntil([&] { return home->activeInHierarchy(); });

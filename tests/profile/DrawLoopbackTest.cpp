@@ -24,54 +24,33 @@
 #include "server/GameServer.h"
 #include "tests/frame/ui/FaderFixture.h"
 #include "tests/net/TransportFixture.h"
-#include "tests/profile/DrawFixture.h"
+#include "tests/profile/DrawSessionFixture.h"
 
 namespace hexfeast {
 namespace {
 
 using namespace std::chrono;
 
-class DrawLoopbackTest : public testing::DrawTest {
+class DrawLoopbackTest : public testing::DrawSessionTest {
   protected:
     void SetUp() override {
-        DrawTest::SetUp();
+        DrawSessionTest::SetUp();
         auto options = testing::LoopbackServerOptions();
         options.clock = [this] { return now; };
-        server = std::make_unique<server::GameServer>(options);
-        ASSERT_GT(server->Start(), 0) << server->LastError();
+        StartServer(options);
         auto& config = engine::Config::Instance();
-        config.Set("server.baseUrl", server->BaseUrl());
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 2);
 
         InstallAllDessertPacks();
-        profile->LoadDessertData();
-        session = managers->AddComponent<NetworkController>();
-        director = engine::SceneObject::New("Director", uiRoot)->AddComponent<ScreenDirector>();
-        director->screenFader = testing::AddTestFader(uiRoot);
-        home = engine::SceneObject::New("Home", uiRoot);
-        screens = PrizeDrawScreens::Build(uiRoot, director, home);
-        PrizeDrawScreens::HideAfterLoad(screens);
+        BuildHome();
+        PlaceDrawScreens();
         Step(2);
         ASSERT_FALSE(screens.gacha->activeSelf() || screens.reveal->activeSelf() ||
                      screens.eating->activeSelf());
-
-        session->Register();
-        RunUntil([&] { return session->loginSuccessful; });
-        ASSERT_TRUE(session->loginSuccessful);
-    }
-    void TearDown() override {
-        DrawTest::TearDown();
-        server->Stop();
+        LogIn();
     }
 
-    void RunUntil(const std::function<bool()>& done, milliseconds limit = seconds(5)) {
-        const auto deadline = steady_clock::now() + limit;
-        while (!done() && steady_clock::now() < deadline) {
-            Step();
-            engine::CurlHttpClient::Shared().Wait(1);
-        }
-    }
     // Runs until the screen shows and the fade has let go of it.
     void WaitForScreen(engine::SceneObject* screen) {
         RunUntil([&] { return screen->activeInHierarchy(); });
@@ -79,18 +58,7 @@ class DrawLoopbackTest : public testing::DrawTest {
         Step(20);
     }
     // Requests of that path the server received.
-    int Sent(const std::string& path) const {
-        int n = 0;
-        for (const auto& r : server->Received()) n += r.path == path;
-        return n;
-    }
-    const PlayerEntity& Player() const { return *session->playerProfileResponse->playerEntity; }
-    int64_t Mascots(const std::string& id) const {
-        for (const auto& m :
-             session->playerInventoryResponse->mascotList.value_or(std::vector<MascotInventoryEntity>{}))
-            if (m.mascotId == id) return m.qty;
-        return 0;
-    }
+    int Sent(const std::string& path) const { return static_cast<int>(testing::ReceivedOf(*server, path)); }
     void OpenDrawScreen() {
         director->Redirect(home, screens.gacha);
         WaitForScreen(screens.gacha);
@@ -134,11 +102,6 @@ class DrawLoopbackTest : public testing::DrawTest {
 
     std::unique_ptr<engine::SdlRenderer> renderer;
     server::TimePoint now = system_clock::now();
-    std::unique_ptr<server::GameServer> server;
-    NetworkController* session = nullptr;
-    ScreenDirector* director = nullptr;
-    engine::SceneObject* home = nullptr;
-    DrawScreens screens;
 };
 
 TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
