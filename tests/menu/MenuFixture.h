@@ -39,6 +39,7 @@ class MenuTest : public ::testing::Test {
         server::GameServerOptions options = LoopbackServerOptions();
         options.dataDir = (folder / "server").string();
         options.assetDir = (std::filesystem::path(HEXFEAST_BINARY_DIR) / "packs").string();
+        ConfigureServer(options);
         game = std::make_unique<server::GameServer>(options);
         ASSERT_GT(game->Start(), 0) << game->LastError();
         FreshProcess([this] { BeforeLoad(); });
@@ -78,6 +79,8 @@ class MenuTest : public ::testing::Test {
 
     // What a test listens to, before the scene's own observers register.
     virtual void BeforeLoad() {}
+    // What a test changes in the server it plays against.
+    virtual void ConfigureServer(server::GameServerOptions&) {}
 
     static void Step(int frames = 1, float dt = 1.f / 60.f) { engine::Engine::Get().RunFrames(frames, dt); }
     // Frames of 1/60 s until the condition holds, waiting on the loopback in between.
