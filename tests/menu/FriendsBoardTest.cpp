@@ -290,5 +290,91 @@ TEST_F(FriendsBoardTest, BoardHeartsInvitationLiftAndWeeklyReset) {
         << board->countdownLabel->text();
 }
 
+// What a player meets when something fails: each failure leaves the menu and the friends screen
+// usable and says what happened.
+TEST_F(FriendsBoardTest, FailuresLeaveAUsableMenuAndSayWhatHappened) {
+    enum class Then { OpenBoard, GiveHeart };
+    const struct {
+        const char* name;
+        json world;
+        std::string faultPath;
+        server::ServerFault fault;
+        Then then;
+        const char* said;  // the popup's text, or empty
+    } cases[] = {
+        {"friends request fails",
+         [] {
+             json w = Friends();
+             w["errors"] = {{"me/friends", "The network is unreachable"}};
+             return w;
+         }(),
+         "",
+         {},
+         Then::OpenBoard,
+         "ERROR:The network is unreachable"},
+        {"picture missing",
+         [] {
+             json w = Friends();
+             w["friends"][2].erase("picture");
+             return w;
+         }(),
+         "",
+         {},
+         Then::OpenBoard,
+         ""},
+        {"server refuses a heart", Friends(), std::string(CD::API_HeartGiveAway),
+         server::ServerFault::Status(23001, "a heart was given to this friend today"), Then::GiveHeart,
+         "You have already sent a heart to this friend today."},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Restart(c.world);
+        PressStart();
+        ASSERT_TRUE(Pump(MenuShown));
+        Settle();
+        if (c.then == Then::OpenBoard && *c.said) {
+            auto* retry = dynamic_cast<RetryRequestPopup*>(TopPopup());
+            ASSERT_NE(retry, nullptr);
+            EXPECT_EQ(retry->gameObject()->Find("Board/Content")->GetComponent<engine::UILabel>()->text(),
+                      c.said);
+        }
+        PopupManager::Instance()->DestroyAllPopup();
+        Step(30);
+        OpenFriends();
+        LeadBoardController* board = Board();
+        ASSERT_NE(board, nullptr);
+        if (c.name == std::string("friends request fails")) {
+            EXPECT_FALSE(board->contentRoot->activeSelf());
+            EXPECT_TRUE(board->loginPrompt->activeSelf()) << "the screen says to log in";
+            EXPECT_EQ(board->countdownLabel->text(), "Log in to see the weekly ranking");
+        } else if (c.name == std::string("picture missing")) {
+            ASSERT_TRUE(Pump([] { return Row("Ann")->pictureReceived(); }, std::chrono::seconds(5)));
+            UILeadBoardItem* chen = Row("Chen");
+            EXPECT_FALSE(chen->pictureReceived());
+            EXPECT_FALSE(chen->pictureTexture->gameObject()->activeSelf());
+            EXPECT_TRUE(chen->pictureTexture->gameObject()->parent()->Find("Placeholder")->activeSelf())
+                << "a mascot stands in for the picture";
+            const size_t asked = engine::Services::LocalSocial().calls.Count("LoadPicture");
+            for (int i = 0; i < 25 * 30; ++i) Step(1, 1.f / 30.f);
+            EXPECT_GT(engine::Services::LocalSocial().calls.Count("LoadPicture"), asked)
+                << "the row asks for its own picture again later";
+            EXPECT_EQ(Shown().size(), 4u);
+        } else {
+            game->ScriptFault(c.faultPath, c.fault);
+            // A refused request never reaches the server's records: the popup shows its answer.
+            Click(Row("Ann")->heartButton.get());
+            ASSERT_TRUE(Pump([&] { return !TopText().empty(); }));
+            EXPECT_EQ(TopText(), c.said);
+            EXPECT_TRUE(Row("Ann")->CanGiveHeart()) << "the heart can be given again";
+            EXPECT_EQ(Row("Ann")->heartIcon->color(), Row("Ann")->activeColour);
+            const auto* waiting = PopupManager::Instance()->GetToppestPopup<MascotLoadingPopup>();
+            EXPECT_TRUE(!waiting || waiting->isClosing()) << "the waiting popup closes under the message";
+        }
+        PopupManager::Instance()->DestroyAllPopup();
+        BackToMenu();
+        EXPECT_TRUE(MenuShown()) << "the menu takes the player back";
+    }
+}
+
 }  // namespace
 }  // namespace hexfeast::testing
