@@ -65,19 +65,31 @@ std::unique_ptr<SceneObject> StorageRow() {
     return row;
 }
 
+// A list screen: its board, a scrolling list `height` tall of rows `cellHeight` apart, and its
+// controller holding the list, its grid and the row template.
+template <typename Controller>
+Controller* ListScreen(SceneObject* root, const char* key, const char* english, int height, float cellHeight,
+                       const char* rowPath) {
+    Board(root, key, english);
+    engine::UIGrid* grid = nullptr;
+    engine::UIScrollView* view = List(root, 400.f, height, cellHeight, &grid);
+    auto* screen = root->AddComponent<Controller>();
+    screen->scrollView = view;
+    screen->grid = grid;
+    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(rowPath);
+    return screen;
+}
+
 std::unique_ptr<SceneObject> StorageScreen() {
     auto root = SceneObject::Create("StorageScreen");
-    Board(root.get(), "txt_storage", "Storage");
-    engine::UIGrid* grid = nullptr;
-    engine::UIScrollView* view = List(root.get(), 400.f, 900, 270.f, &grid);
+    auto* screen =
+        ListScreen<StorageController>(root.get(), "txt_storage", "Storage", 900, 270.f, kStorageRowPath);
+    // Two cards a line.
+    engine::UIGrid* grid = screen->grid.get();
     grid->arrangement = engine::UIGrid::Arrangement::Horizontal;
     grid->maxPerLine = 2;
     grid->cellWidth = 310.f;
     grid->pivot = engine::UIPivot::Top;
-    auto* screen = root->AddComponent<StorageController>();
-    screen->scrollView = view;
-    screen->grid = grid;
-    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kStorageRowPath);
     return root;
 }
 
@@ -127,13 +139,8 @@ std::unique_ptr<SceneObject> AchievementRow() {
 
 std::unique_ptr<SceneObject> AchievementScreen() {
     auto root = SceneObject::Create("AchievementScreen");
-    Board(root.get(), "txt_achievements", "Achievements");
-    engine::UIGrid* grid = nullptr;
-    engine::UIScrollView* view = List(root.get(), 400.f, 900, 196.f, &grid);
-    auto* screen = root->AddComponent<AchievementController>();
-    screen->scrollView = view;
-    screen->grid = grid;
-    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kAchievementRowPath);
+    ListScreen<AchievementController>(root.get(), "txt_achievements", "Achievements", 900, 196.f,
+                                      kAchievementRowPath);
     return root;
 }
 
@@ -157,13 +164,7 @@ std::unique_ptr<SceneObject> InboxRow() {
 
 std::unique_ptr<SceneObject> InboxScreen() {
     auto root = SceneObject::Create("InboxScreen");
-    Board(root.get(), "txt_inbox", "Inbox");
-    engine::UIGrid* grid = nullptr;
-    engine::UIScrollView* view = List(root.get(), 400.f, 780, 166.f, &grid);
-    auto* screen = root->AddComponent<InboxController>();
-    screen->scrollView = view;
-    screen->grid = grid;
-    screen->itemTemplate = engine::Resources::Load<engine::Prefab>(kInboxRowPath);
+    auto* screen = ListScreen<InboxController>(root.get(), "txt_inbox", "Inbox", 780, 166.f, kInboxRowPath);
     SceneObject* all = PT::AddButton(root.get(), "AcceptAllButton", 0.f, -500.f, "Receive all");
     all->GetComponent<engine::UISprite>()->SetDimensions(300, 92);
     PT::Localize(all, "Label", "txt_receive_all");
