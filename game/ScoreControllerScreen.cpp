@@ -116,6 +116,9 @@ ScoreController* ScoreController::Create(SceneObject* parent) {
     widget->SetDimensions(4000, 4000);
     widget->setDepth(100);
     blocker->AddComponent<engine::UIBoxCollider>();
+    // A tap during the count-up skips it, as the back key does.
+    engine::UIEventDelegate::Add(blocker->AddComponent<engine::UIEventTrigger>()->onClick,
+                                 engine::UIEventDelegate(controller, &ScoreController::OnCancelAnimation));
     blocker->SetActive(false);
     controller->m_touchBlocker = blocker;
     return controller;

@@ -1,6 +1,7 @@
 // The result screen's count-up: the order and timing of its steps, the bests, the top bar's coins,
 // skipping with the back key, and what a failed or missing result leaves.
 #include "engine/ui/UIProgressBar.h"
+#include "frame/Utilities.h"
 #include "tests/game/ResultFixture.h"
 
 namespace hexfeast::testing {
@@ -95,6 +96,18 @@ TEST_F(ResultScreenTest, TheBackKeySkipsTheCountUpThenPressesCloseOnce) {
     PressBack();
     EXPECT_EQ(closes, 1);
     EXPECT_FALSE(screen->m_resultPanel->gameObject()->activeSelf());
+}
+
+TEST_F(ResultScreenTest, ATapDuringTheCountUpSkipsItAndOneAfterItDoesNothing) {
+    ShowResult(GameResult({{"score", 1500}}));
+    Wait(0.5f);
+    ASSERT_TRUE(screen->m_touchBlocker->activeInHierarchy()) << "the blocker takes the taps";
+    Utilities::sendOnClickToTarget(screen->m_touchBlocker.get());
+    EXPECT_EQ(Shown(), "1,500 | 1,500 1,500 | (0%)+0 (0%)+0 | 150 | 40");
+    Wait(0.5f);
+    const std::string shown = Shown();
+    Utilities::sendOnClickToTarget(screen->m_touchBlocker.get());
+    EXPECT_EQ(Shown(), shown);
 }
 
 TEST_F(ResultScreenTest, BeatenBestsAreStoredAndAFailedOrMissingResultShowsNothing) {
