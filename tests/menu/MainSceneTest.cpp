@@ -7,7 +7,6 @@
 #include "frame/ui/ScreenFader.h"
 #include "net/ConstantsDefinition.h"
 #include "net/actGameFinish.h"
-#include "tests/EngineFixture.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/net_protocol/FixtureFiles.h"
 
@@ -41,7 +40,10 @@ class MainSceneTest : public MenuTest {
                     *ReplyDocument::Parse(test::ReadFixture("replies/actGameFinish.json")), std::nullopt));
         game->ClearRecords();
         switcher.LoadScene(SceneSwitcher::MainScene);
-        StepUntilUnloaded(SceneSwitcher::LoadingScene);
+        // The loading scene takes the menu's place at the frame's end, then loads it again.
+        auto& scenes = engine::Engine::Get().scenes();
+        Step();
+        for (int i = 0; i < 20 && !scenes.GetSceneByName(SceneSwitcher::MainScene); ++i) Step();
         Step(2);
     }
     BusRecorder* recorder = nullptr;
