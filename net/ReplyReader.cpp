@@ -26,6 +26,29 @@ typename FieldAccess<Json>::Value Present(const Json& object, const char* key) {
     throw ReplyFormatError(std::string("\"") + key + "\" is not " + expected);
 }
 
+// Objects and arrays: the containers a reply nests.
+enum class Container { Object, Array };
+
+template <typename Json>
+void CheckContainer(const Json& value, Container kind, const char* key) {
+    if (kind == Container::Object ? !value.is_object() : !value.is_array())
+        WrongType(key, kind == Container::Object ? "an object" : "an array");
+}
+
+template <typename Json>
+typename FieldAccess<Json>::Value PresentContainer(const Json& object, const char* key, Container kind) {
+    typename FieldAccess<Json>::Value value = Present(object, key);
+    CheckContainer(value, kind, key);
+    return value;
+}
+
+template <typename Json>
+typename FieldAccess<Json>::Maybe MemberContainer(const Json& object, const char* key, Container kind) {
+    typename FieldAccess<Json>::Maybe value = Member(object, key);
+    if (value) CheckContainer(*value, kind, key);
+    return value;
+}
+
 }  // namespace
 
 template <typename JsonT>
@@ -115,30 +138,22 @@ std::vector<std::optional<std::string>> FieldReader<JsonT>::OptionalTextList(con
 
 template <typename JsonT>
 typename FieldReader<JsonT>::Value FieldReader<JsonT>::RequiredObject(const Json& object, const char* key) {
-    const Value value = Present(object, key);
-    if (!value.is_object()) WrongType(key, "an object");
-    return value;
+    return PresentContainer(object, key, Container::Object);
 }
 
 template <typename JsonT>
 typename FieldReader<JsonT>::Maybe FieldReader<JsonT>::OptionalObject(const Json& object, const char* key) {
-    const Maybe value = Member(object, key);
-    if (value && !value->is_object()) WrongType(key, "an object");
-    return value;
+    return MemberContainer(object, key, Container::Object);
 }
 
 template <typename JsonT>
 typename FieldReader<JsonT>::Value FieldReader<JsonT>::RequiredArray(const Json& object, const char* key) {
-    const Value value = Present(object, key);
-    if (!value.is_array()) WrongType(key, "an array");
-    return value;
+    return PresentContainer(object, key, Container::Array);
 }
 
 template <typename JsonT>
 typename FieldReader<JsonT>::Maybe FieldReader<JsonT>::OptionalArray(const Json& object, const char* key) {
-    const Maybe value = Member(object, key);
-    if (value && !value->is_array()) WrongType(key, "an array");
-    return value;
+    return MemberContainer(object, key, Container::Array);
 }
 
 template class FieldReader<ReplyValue>;
