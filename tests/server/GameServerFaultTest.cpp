@@ -16,16 +16,9 @@ namespace hexfeast::server {
 namespace {
 
 using testing::LoopbackClient;
+using testing::TestOptions;
 using Kind = ServerFault::Kind;
 using namespace std::chrono_literals;
-
-GameServerOptions TestOptions() {
-    GameServerOptions o;
-    o.cipherKey = testing::TestKey;
-    o.cipherIv = testing::TestIv;
-    o.log = [](const std::string&) {};
-    return o;
-}
 
 struct FaultCase {
     const char* name;

@@ -20,16 +20,9 @@ namespace hexfeast::server {
 namespace {
 
 using testing::LoopbackClient;
+using testing::TestOptions;
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-GameServerOptions TestOptions() {
-    GameServerOptions o;
-    o.cipherKey = testing::TestKey;
-    o.cipherIv = testing::TestIv;
-    o.log = [](const std::string&) {};
-    return o;
-}
 
 TEST(GameServerLimits, DeeplyNestedBodyIsRefusedAndTheServerGoesOn) {
     GameServer server(TestOptions());

@@ -64,12 +64,9 @@ using RT = ResourceEntity::ResourceType;
 constexpr const char* kReceiptKey = "loopback-receipt-key";
 
 GameServerOptions TestOptions(const std::string& dataDir = "") {
-    GameServerOptions o;
+    GameServerOptions o = testing::TestOptions();
     o.dataDir = dataDir;
-    o.cipherKey = testing::TestKey;
-    o.cipherIv = testing::TestIv;
     o.receiptKey = kReceiptKey;
-    o.log = [](const std::string&) {};
     return o;
 }
 

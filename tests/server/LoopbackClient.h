@@ -11,11 +11,21 @@
 #include "net/BaseRequest.h"
 #include "net/CipherUtil.h"
 #include "net/EnvelopeDecoder.h"
+#include "server/GameServer.h"
 
 namespace hexfeast::server::testing {
 
 inline constexpr const char* TestKey = "0123456789abcdef";
 inline constexpr const char* TestIv = "fedcba9876543210";
+
+// The server on the client's cipher pair, quiet.
+inline GameServerOptions TestOptions() {
+    GameServerOptions o;
+    o.cipherKey = TestKey;
+    o.cipherIv = TestIv;
+    o.log = [](const std::string&) {};
+    return o;
+}
 
 class LoopbackClient {
   public:
