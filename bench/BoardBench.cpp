@@ -41,7 +41,8 @@ JewelController* LoadGame(uint32_t seed, float extraSeconds) {
 }
 
 // One frame in which a fresh chain goes off (its bursts, refill requests, scoring and posts).
-// Arg 0: headless; 1: drawn offscreen through the SDL renderer.
+// Arg 0: headless; 1: drawn offscreen through the SDL renderer, counting the art rasterised and
+// the pictures composed in the timed frames.
 void BM_Prototype2FrameWithExplodingChain(benchmark::State& state) {
     std::unique_ptr<engine::SdlRenderer> renderer;
     if (state.range(0) == 1) {
@@ -54,16 +55,26 @@ void BM_Prototype2FrameWithExplodingChain(benchmark::State& state) {
     }
     JewelController* c = LoadGame(11, 1e6f);
     auto& e = engine::Engine::Get();
-    int64_t chains = 0;
+    int64_t chains = 0, rasters = 0, composed = 0;
     for (auto _ : state) {
         state.PauseTiming();
         e.RunFrames(40, kFrame);  // the previous chain's cells have refilled
         const bool drawn = DrawChain(*c);
+        const int64_t rastersBefore = renderer ? renderer->textures().rasterCount() : 0;
+        const int64_t composedBefore = renderer ? renderer->composed().composeCount() : 0;
         state.ResumeTiming();
         e.Step(kFrame);
         chains += drawn;
+        if (renderer) {
+            rasters += renderer->textures().rasterCount() - rastersBefore;
+            composed += renderer->composed().composeCount() - composedBefore;
+        }
     }
     state.counters["chains"] = static_cast<double>(chains);
+    if (renderer) {
+        state.counters["rasters"] = static_cast<double>(rasters);
+        state.counters["composed"] = static_cast<double>(composed);
+    }
     engine::FrameDrawer::Attach(nullptr);
     engine::Engine::Reset();
 }

@@ -1,20 +1,22 @@
 #include "engine/render/ComposedTextureCache.h"
 
+#include <vector>
+
 namespace engine {
 
 ComposedTextureCache::~ComposedTextureCache() {
     for (auto& [key, entry] : entries_)
-        if (entry.texture) SDL_DestroyTexture(entry.texture);
+        if (entry.picture.texture) SDL_DestroyTexture(entry.picture.texture);
 }
 
-SDL_Texture* ComposedTextureCache::Get(const std::string& key, int width, int height, const Compose& compose,
-                                       Uint32 format) {
-    auto [it, added] = entries_.try_emplace(key, Entry{nullptr, frame_, frame_});
+const ComposedPicture* ComposedTextureCache::Get(const std::string& key, int width, int height,
+                                                 const Compose& compose, Uint32 format) {
+    auto [it, added] = entries_.try_emplace(key, Entry{{}, frame_, frame_});
     Entry& entry = it->second;
     if (entry.lastAsked < frame_ - 1) entry.firstAsked = frame_;
     entry.lastAsked = frame_;
-    if (entry.texture || frame_ - entry.firstAsked < kSettleFrames || width <= 0 || height <= 0)
-        return entry.texture;
+    if (entry.picture.texture) return &entry.picture;
+    if (frame_ - entry.firstAsked < kSettleFrames || width <= 0 || height <= 0) return nullptr;
     SDL_Texture* texture = SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, width, height);
     if (!texture) return nullptr;
     SDL_Texture* previous = SDL_GetRenderTarget(renderer_);
@@ -29,22 +31,28 @@ SDL_Texture* ComposedTextureCache::Get(const std::string& key, int width, int he
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     compose();
+    if (SDL_ISPIXELFORMAT_ALPHA(format)) {
+        // Read back once, so copies of it can leave out its clear tiles.
+        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0)
+            entry.picture.coverage = TileCoverage::Of(pixels.data(), width, height, width, 0xff000000u);
+    }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);
     SDL_SetRenderDrawBlendMode(renderer_, drawMode);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     ++composeCount_;
-    entry.texture = texture;
-    return texture;
+    entry.picture.texture = texture;
+    return &entry.picture;
 }
 
 void ComposedTextureCache::EndFrame() {
     ++frame_;
     std::erase_if(entries_, [&](const auto& keyed) {
         const Entry& entry = keyed.second;
-        const bool drop =
-            entry.texture ? frame_ - entry.lastAsked > kMaxIdleFrames : entry.lastAsked < frame_ - 1;
-        if (drop && entry.texture) SDL_DestroyTexture(entry.texture);
+        SDL_Texture* texture = entry.picture.texture;
+        const bool drop = texture ? frame_ - entry.lastAsked > kMaxIdleFrames : entry.lastAsked < frame_ - 1;
+        if (drop && texture) SDL_DestroyTexture(texture);
         return drop;
     });
 }

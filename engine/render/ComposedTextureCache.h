@@ -12,8 +12,14 @@
 #include <unordered_map>
 
 #include "engine/render/TextureCache.h"
+#include "engine/render/TileCoverage.h"
 
 namespace engine {
+
+struct ComposedPicture {
+    SDL_Texture* texture = nullptr;
+    TileCoverage coverage;  // of a picture with an alpha channel; nothing known otherwise
+};
 
 class ComposedTextureCache {
   public:
@@ -29,8 +35,9 @@ class ComposedTextureCache {
     // transparent) while it runs.
     using Compose = std::function<void()>;
     // The picture under the key: null until the key has settled, or when no picture can be made.
-    SDL_Texture* Get(const std::string& key, int width, int height, const Compose& compose,
-                     Uint32 format = TextureCache::kTextureFormat);
+    // The pointer lasts until the next Get or EndFrame.
+    const ComposedPicture* Get(const std::string& key, int width, int height, const Compose& compose,
+                               Uint32 format = TextureCache::kTextureFormat);
     // Call once per frame.
     void EndFrame();
     size_t size() const { return entries_.size(); }
@@ -38,7 +45,7 @@ class ComposedTextureCache {
 
   private:
     struct Entry {
-        SDL_Texture* texture = nullptr;
+        ComposedPicture picture;
         int64_t firstAsked = 0;  // of the run of frames it has been asked for in
         int64_t lastAsked = 0;
     };

@@ -237,14 +237,15 @@ void SdlRenderer::FillPlain(const ScreenQuad& quad, Color color) {
         const int h = static_cast<int>(std::ceil(shown->height * scale));
         const std::string key = "veil|" + std::to_string(int{c.r}) + '|' + std::to_string(int{c.g}) + '|' +
                                 std::to_string(int{c.b}) + '|' + std::to_string(w) + '|' + std::to_string(h);
-        SDL_Texture* veil = composed_->Get(
+        const ComposedPicture* picture = composed_->Get(
             key, w, h,
             [&] {
                 SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
                 SDL_RenderClear(renderer_);
             },
             SDL_PIXELFORMAT_RGB888);
-        if (veil) {
+        if (picture) {
+            SDL_Texture* veil = picture->texture;
             SDL_SetTextureAlphaMod(veil, c.a);
             const SDL_FRect to{shown->x, shown->y, w / scale, h / scale};
             SDL_RenderCopyF(renderer_, veil, nullptr, &to);
@@ -373,11 +374,12 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                                indices.data(), static_cast<int>(indices.size()));
         };
         // A frame that keeps its size and tint is put together once, in real pixels, and copied whole.
-        SDL_Texture* whole = Picture(command, src, quad, tex, [&](int w, int h, SDL_Color tint) {
+        const std::string key = PictureKey(command, src, quad, tex);
+        const ComposedPicture* whole = Picture(key, command, quad, tex, [&](int w, int h, SDL_Color tint) {
             drawParts([&](Vec2 unit) { return Vec2{unit.x * w, unit.y * h}; }, tint);
         });
         if (whole) {
-            DrawWhole(whole, quad, command.color.a);
+            DrawWhole(key, *whole, quad, command.color.a);
             return;
         }
         drawParts([&](Vec2 unit) { return quad.Map(unit); }, ToSdl(command.color));
@@ -400,17 +402,31 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
             const bool plain = c.r == 255 && c.g == 255 && c.b == 255 &&
                                std::lround(to.w * scale) == from.w && std::lround(to.h * scale) == from.h;
             if (!plain) {
-                if (SDL_Texture* whole = Picture(command, src, quad, tex, [&](int w, int h, SDL_Color tint) {
+                const std::string key = PictureKey(command, src, quad, tex);
+                if (const ComposedPicture* whole = Picture(key, command, quad, tex, [&](int w, int h, SDL_Color tint) {
                         SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
                         SDL_SetTextureAlphaMod(tex.texture, 255);
                         const SDL_Rect all{0, 0, w, h};
                         SDL_RenderCopy(renderer_, tex.texture, &from, &all);
                     })) {
-                    DrawWhole(whole, quad, command.color.a);
+                    DrawWhole(key, *whole, quad, command.color.a);
+                    return;
+                }
+                SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
+                return;
+            }
+            const IntRect part{from.x, from.y, from.w, from.h};
+            if (c.a < 255 && !tex.opaque) {
+                // Art with its own see-through pixels blends slowly under an alpha mod: once
+                // the fade holds, it is faded once and copied as it is.
+                std::string key = command.texture;
+                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height}) key += '|' + std::to_string(v);
+                if (const ComposedPicture* faded = Faded(key, tex.texture, part, c.a)) {
+                    CopyShown(faded->texture, faded->coverage, {0, 0, from.w, from.h}, topLeft);
                     return;
                 }
             }
-            SDL_RenderCopyF(renderer_, tex.texture, &from, &to);
+            CopyShown(tex.texture, tex.coverage, part, topLeft);
             return;
         }
         FillQuad(quad, {0, 0, 1, 1}, tex.texture, inner, command.color);
@@ -430,14 +446,12 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                        0);
 }
 
-SDL_Texture* SdlRenderer::Picture(const DrawCommand& command, Rect source, const ScreenQuad& quad,
-                                  const CachedTexture& texture,
-                                  const std::function<void(int, int, SDL_Color)>& draw) {
+std::string SdlRenderer::PictureKey(const DrawCommand& command, Rect source, const ScreenQuad& quad,
+                                    const CachedTexture& texture) const {
     const float scale = OutputScale();
     const int w = static_cast<int>(std::lround(std::abs(quad.size.x) * scale));
     const int h = static_cast<int>(std::lround(std::abs(quad.size.y) * scale));
-    SDL_Color tint = ToSdl(command.color);
-    tint.a = 255;
+    const SDL_Color tint = ToSdl(command.color);
     std::string key = command.texture;
     for (float v :
          {source.x, source.y, source.width, source.height, command.slices.left, command.slices.top,
@@ -445,6 +459,17 @@ SDL_Texture* SdlRenderer::Picture(const DrawCommand& command, Rect source, const
         key += '|' + std::to_string(v);
     for (int v : {texture.width, texture.height, w, h, int{tint.r}, int{tint.g}, int{tint.b}})
         key += '|' + std::to_string(v);
+    return key;
+}
+
+const ComposedPicture* SdlRenderer::Picture(const std::string& key, const DrawCommand& command,
+                                            const ScreenQuad& quad, const CachedTexture& texture,
+                                            const std::function<void(int, int, SDL_Color)>& draw) {
+    const float scale = OutputScale();
+    const int w = static_cast<int>(std::lround(std::abs(quad.size.x) * scale));
+    const int h = static_cast<int>(std::lround(std::abs(quad.size.y) * scale));
+    SDL_Color tint = ToSdl(command.color);
+    tint.a = 255;
     return composed_->Get(key, w, h, [&] {
         // Copied as they are, transparency and all, into the empty picture.
         SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_NONE);
@@ -453,20 +478,57 @@ SDL_Texture* SdlRenderer::Picture(const DrawCommand& command, Rect source, const
     });
 }
 
-void SdlRenderer::DrawWhole(SDL_Texture* texture, const ScreenQuad& quad, float alpha) {
+const ComposedPicture* SdlRenderer::Faded(const std::string& key, SDL_Texture* picture, IntRect from,
+                                          Uint8 alpha) {
+    return composed_->Get(key + "|faded|" + std::to_string(int{alpha}), from.w, from.h, [&] {
+        // Copied with its alpha scaled and nothing blended, into the empty picture.
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(picture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(picture, alpha);
+        const SDL_Rect src{from.x, from.y, from.w, from.h};
+        const SDL_Rect all{0, 0, from.w, from.h};
+        SDL_RenderCopy(renderer_, picture, &src, &all);
+        SDL_SetTextureAlphaMod(picture, 255);
+        SDL_SetTextureBlendMode(picture, SDL_BLENDMODE_BLEND);
+    });
+}
+
+void SdlRenderer::CopyShown(SDL_Texture* texture, const TileCoverage& coverage, IntRect from, Vec2 to) {
+    const float scale = OutputScale();
+    if (coverage.copyWhole()) {
+        const SDL_Rect src{from.x, from.y, from.w, from.h};
+        const SDL_FRect dst{to.x, to.y, from.w / scale, from.h / scale};
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+        return;
+    }
+    for (const IntRect& part : coverage.Shown(from)) {
+        const SDL_Rect src{part.x, part.y, part.w, part.h};
+        const SDL_FRect dst{to.x + (part.x - from.x) / scale, to.y + (part.y - from.y) / scale, part.w / scale,
+                            part.h / scale};
+        SDL_RenderCopyF(renderer_, texture, &src, &dst);
+    }
+}
+
+void SdlRenderer::DrawWhole(const std::string& key, const ComposedPicture& picture, const ScreenQuad& quad,
+                            float alpha) {
     const Color fade = Color::White().WithAlpha(alpha);
     if (quad.rotation != 0.f) {
-        FillQuad(quad, {0, 0, 1, 1}, texture, {0, 0, 1, 1}, fade);
+        FillQuad(quad, {0, 0, 1, 1}, picture.texture, {0, 0, 1, 1}, fade);
         return;
     }
     int w = 0, h = 0;
-    SDL_QueryTexture(texture, nullptr, nullptr, &w, &h);
-    SDL_SetTextureAlphaMod(texture, ToSdl(fade).a);
+    SDL_QueryTexture(picture.texture, nullptr, nullptr, &w, &h);
     const Rect bounds = quad.Bounds();
     // At its own pixel size, so it is copied rather than scaled.
-    const float scale = OutputScale();
-    const SDL_FRect to{bounds.x, bounds.y, w / scale, h / scale};
-    SDL_RenderCopyF(renderer_, texture, nullptr, &to);
+    const Uint8 a = ToSdl(fade).a;
+    if (a < 255) {
+        if (const ComposedPicture* faded = Faded(key, picture.texture, {0, 0, w, h}, a)) {
+            CopyShown(faded->texture, faded->coverage, {0, 0, w, h}, bounds.min());
+            return;
+        }
+    }
+    SDL_SetTextureAlphaMod(picture.texture, a);
+    CopyShown(picture.texture, picture.coverage, {0, 0, w, h}, bounds.min());
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const ScreenQuad& quad) {

@@ -77,12 +77,21 @@ class SdlRenderer : public Renderer {
     // Fills the part [u0,v0]-[u1,v1] of the quad, textured with the texture's [uv] rect or in
     // plain colour when texture is null.
     void FillQuad(const ScreenQuad& quad, Rect unit, SDL_Texture* texture, Rect uv, Color color);
-    // The sprite's picture at its size in real pixels, tinted but not faded, drawn once by
-    // `draw(width, height, tint)` into an empty picture; null while its size or tint is changing.
-    SDL_Texture* Picture(const DrawCommand& command, Rect source, const ScreenQuad& quad,
-                         const CachedTexture& texture, const std::function<void(int, int, SDL_Color)>& draw);
+    // The key of a sprite's picture at its size in real pixels, tinted but not faded.
+    std::string PictureKey(const DrawCommand& command, Rect source, const ScreenQuad& quad,
+                           const CachedTexture& texture) const;
+    // That picture, drawn once by `draw(width, height, tint)` into an empty picture; null while
+    // its size or tint is changing.
+    const ComposedPicture* Picture(const std::string& key, const DrawCommand& command, const ScreenQuad& quad,
+                                   const CachedTexture& texture,
+                                   const std::function<void(int, int, SDL_Color)>& draw);
+    // The `from` part of a picture with its alpha scaled once for all; null while settling.
+    const ComposedPicture* Faded(const std::string& key, SDL_Texture* picture, IntRect from, Uint8 alpha);
+    // The `from` part of a picture at one of its pixels per real pixel, its top-left at `to`,
+    // leaving out its clear tiles.
+    void CopyShown(SDL_Texture* texture, const TileCoverage& coverage, IntRect from, Vec2 to);
     // A finished picture over the quad at its own pixel size, faded by alpha.
-    void DrawWhole(SDL_Texture* texture, const ScreenQuad& quad, float alpha);
+    void DrawWhole(const std::string& key, const ComposedPicture& picture, const ScreenQuad& quad, float alpha);
     // A quad in one colour, as a rect fill when upright.
     void FillPlain(const ScreenQuad& quad, Color color);
     void DrawOutline(const ScreenQuad& quad, float lineWidth, Color color);

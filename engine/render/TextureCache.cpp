@@ -112,6 +112,7 @@ namespace {
 struct PixelFacts {
     bool opaque = false;
     std::optional<Color> uniform;
+    TileCoverage coverage;
 };
 
 // Whether every pixel of a 32-bit surface is opaque, and the colour when they are all one.
@@ -129,6 +130,8 @@ PixelFacts ReadPixels(SDL_Surface* surface) {
             same = same && row[x] == first;
         }
     }
+    facts.coverage = TileCoverage::Of(static_cast<const uint32_t*>(surface->pixels), surface->w, surface->h,
+                                      surface->pitch / 4, f->Amask);
     SDL_UnlockSurface(surface);
     facts.opaque = opaque;
     if (same) {
@@ -148,9 +151,16 @@ CachedTexture TextureCache::Upload(SDL_Surface* loaded) {
     SDL_FreeSurface(loaded);
     CachedTexture result;
     if (!surface) return result;
-    const PixelFacts facts = ReadPixels(surface);
+    PixelFacts facts = ReadPixels(surface);
     result.opaque = facts.opaque;
     result.uniform = facts.uniform;
+    result.coverage = std::move(facts.coverage);
+    if (facts.opaque) {
+        if (SDL_Surface* solid = SDL_ConvertSurfaceFormat(surface, kOpaqueFormat, 0)) {
+            SDL_FreeSurface(surface);
+            surface = solid;
+        }
+    }
     result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     SDL_FreeSurface(surface);
     if (!result.texture) return result;

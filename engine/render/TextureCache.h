@@ -19,6 +19,7 @@
 
 #include "engine/geometry/Color.h"
 #include "engine/geometry/Vector.h"
+#include "engine/render/TileCoverage.h"
 
 namespace engine {
 
@@ -34,6 +35,8 @@ struct CachedTexture {
     // rect, which a software renderer fills and clips to the screen far faster than it scales
     // and blends a texture.
     std::optional<Color> uniform;
+    // Which tiles show anything, so a copy at its own size can leave out the clear ones.
+    TileCoverage coverage;
 };
 
 class TextureCache {
@@ -43,6 +46,9 @@ class TextureCache {
     static constexpr int kMaxIdleFrames = 120;
     // The pixel layout of every texture, and of the offscreen surface they are drawn into.
     static constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
+    // Art with no see-through pixel is kept without alpha: faded, SDL's software blitter blends
+    // such a picture several times faster than one with an alpha channel and an alpha mod.
+    static constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     ~TextureCache();

@@ -94,6 +94,41 @@ TEST(SvgArtTest, OpaqueArtCoversWhatIsBelowAndFadedOrSeeThroughArtBlends) {
     EXPECT_TRUE(shot.IsRed(140, 20));
 }
 
+// Faded art with see-through parts is faded into a picture of its own once its fade holds, and
+// copies leave out its clear tiles: the frames look the same before and after.
+TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
+    const std::string dots = rendertest::WriteText(
+        "dots.svg",
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="128" height="128">)"
+        R"(<rect width="20" height="20" fill="#ff0000"/><rect x="100" y="100" width="28" height="28" fill="#ff0000" opacity="0.5"/></svg>)");
+    auto r = SdlRenderer::CreateOffscreen(160, 160);
+    ASSERT_TRUE(r);
+    auto draw = [&](const std::string& name) {
+        r->BeginFrame(Color::FromBytes(0, 0, 255));
+        DrawCommand c = At(dots, 10, 10, 128, 128);
+        c.color = c.color.WithAlpha(0.5f);
+        r->Submit(c);
+        auto shot = std::make_unique<rendertest::Capture>(*r, name);
+        r->EndFrame();
+        return shot;
+    };
+    auto first = draw("faded_first.png");
+    for (int i = 0; i < ComposedTextureCache::kSettleFrames; ++i) draw("faded_settling.png");
+    const int64_t composed = r->composed().composeCount();
+    auto settled = draw("faded_settled.png");
+    EXPECT_EQ(composed, 1) << "the faded picture is made once";
+    EXPECT_EQ(r->composed().composeCount(), composed);
+    ASSERT_TRUE(first->ok() && settled->ok());
+    for (auto [x, y] : std::vector<std::pair<int, int>>{{15, 15}, {60, 60}, {125, 125}, {5, 150}}) {
+        const rendertest::Rgb a = first->At(x, y), b = settled->At(x, y);
+        EXPECT_NEAR(a.r, b.r, 2) << x << "," << y;
+        EXPECT_NEAR(a.b, b.b, 2) << x << "," << y;
+    }
+    EXPECT_NEAR(settled->At(15, 15).r, 128, 8) << "half faded red over blue";
+    EXPECT_NEAR(settled->At(125, 125).r, 64, 8) << "a half see-through part faded by half";
+    EXPECT_EQ(settled->At(60, 60).b, 255) << "the clear middle leaves the blue as it is";
+}
+
 TEST(SvgArtTest, RasterisedOncePerSizeAndNotEveryFrameOfATween) {
     const std::string disc = rendertest::WriteText("disc.svg", kDisc);
     auto r = SdlRenderer::CreateOffscreen(320, 180);
