@@ -35,12 +35,13 @@ void PagedTutorialPopup::LayOutPages(engine::SceneObject& root, PagedTutorialPop
     PT::Localize(button->GetComponentInChildren<engine::UILabel>(true), "txt_close");
     popup.m_closeButton = button;
     popup.m_titleLabel = PT::AddLabel(board, "Title", "", 36, 560, 60, 4, PT::kInk);
-    popup.m_titleLabel->gameObject()->transform().setLocalPosition({0.f, 300.f, 0.f});
+    popup.m_titleLabel->gameObject()->transform().setLocalPosition({0.f, 288.f, 0.f});
 
     engine::SceneObject* view = PT::AddChild(board, "PageView", 0.f, -10.f);
     auto* clip = view->AddComponent<engine::UIPanel>();
     clip->clipping = engine::UIClipping::SoftClip;
     clip->clipSize = {kPageWidth, 440.f};
+    popup.pageView_ = clip;
     view->AddComponent<engine::UIScrollView>();
     engine::SceneObject* pages = PT::AddChild(view, "Pages");
     for (size_t i = 0; i < pageList.size(); ++i) {
@@ -63,6 +64,20 @@ void PagedTutorialPopup::Awake() {
     ConfirmPopup::Awake();
     NotificationCenter::defaultCenter().RegisterObserver(PageCarouselWithButtons::NOTIFICATION_ON_DRAG_FINISH,
                                                          PageObserver(this));
+}
+
+void PagedTutorialPopup::Start() {
+    ConfirmPopup::Start();
+    KeepPagesAbove();
+}
+
+void PagedTutorialPopup::KeepPagesAbove() {
+    engine::UIPanel* own = Panel();
+    engine::UIPanel* pages = pageView_.get();
+    if (!own || !pages) return;
+    pages->sortingLayerName = own->sortingLayerName;
+    pages->sortingOrder = own->sortingOrder;
+    pages->depth = own->depth + 1;
 }
 
 void PagedTutorialPopup::OnDestroy() {
@@ -107,6 +122,7 @@ void PagedTutorialPopup::OnChangePage(const Notification& notification) {
 void PagedTutorialPopup::Update() {
     // Replaces the confirm dialog's back key: it turns the page, or closes on the last one.
     ClassicPopup::Update();
+    KeepPagesAbove();
     if (!engine::Input::backKeyPressed() || m_isClosing || !PopupManager::AnyInstance() ||
         PopupManager::Instance()->GetToppestPopup() != this)
         return;

@@ -10,6 +10,7 @@
 
 #include "engine/core/SceneObject.h"
 #include "engine/ui/UILabel.h"
+#include "engine/ui/UIPanel.h"
 #include "frame/Notification.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/PageCarouselWithButtons.h"
@@ -33,6 +34,7 @@ class PagedTutorialPopup : public ConfirmPopup {
     void OnClickBg() override;
 
     void Awake() override;
+    void Start() override;
     void Update() override;
     void OnDestroy() override;
 
@@ -62,8 +64,13 @@ class PagedTutorialPopup : public ConfirmPopup {
     void KeepOnlyPage(int page);
 
   private:
+    // The clipped view of the pages has a panel of its own: it is drawn just above the popup's,
+    // wherever the popup manager puts that.
+    void KeepPagesAbove();
     static void LayOutPages(engine::SceneObject& root, PagedTutorialPopup& popup,
                             const std::vector<Page>& pages);
+
+    engine::Ref<engine::UIPanel> pageView_;
 };
 
 }  // namespace hexfeast

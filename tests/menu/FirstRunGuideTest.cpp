@@ -11,6 +11,7 @@
 #include "engine/ui/Input.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIBoxCollider.h"
+#include "engine/ui/UIPanel.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/MainPanelController.h"
 #include "frame/SettingController.h"
@@ -97,7 +98,11 @@ class FirstRunGuideTest : public MenuTest {
     static void ClosePage(int page) {
         ASSERT_TRUE(Pump([page] { return PageOnTop(page) != nullptr; })) << "page " << page;
         Settle();
-        Tap(PageOnTop(page)->m_closeButton.get());
+        TutorialMainPopup* popup = PageOnTop(page);
+        // The clipped page view is drawn above the popup's own panel, not hidden behind it.
+        const auto* pages = popup->m_pageCarousel->gameObject()->parent()->GetComponent<engine::UIPanel>();
+        EXPECT_GT(pages->sortKey(), popup->Panel()->sortKey());
+        Tap(popup->m_closeButton.get());
         Step(30);
     }
 
