@@ -5,6 +5,7 @@
 
 #include "engine/core/Manager.h"
 #include "engine/services/Services.h"
+#include "engine/storage/BoundedJson.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ObserveTable.h"
@@ -275,6 +276,24 @@ void AnalyticsRecorder::OnInitializeFailed(const std::string&) {
 }
 void AnalyticsRecorder::OnPurchaseFailed(const std::string& productStoreId, const std::string& reason) {
     Record("IapPurchaseFail", {{"productId", productStoreId}, {"failReason", reason}});
+}
+
+void AnalyticsRecorder::OnProcessPurchase(const engine::StoreProduct& purchase) {
+    if (!purchase.hasReceipt()) return;
+    // The purchase data and its signature sit in the receipt's payload, itself a JSON text; a
+    // receipt that does not take apart still records the transaction, without them.
+    auto member = [](const std::optional<nlohmann::json>& object, const char* key) {
+        if (!object || !object->is_object()) return std::string();
+        const auto it = object->find(key);
+        return it != object->end() && it->is_string() ? it->get<std::string>() : std::string();
+    };
+    const std::optional<nlohmann::json> receipt = engine::BoundedJson::Parse(purchase.receipt);
+    const std::optional<nlohmann::json> payload = engine::BoundedJson::Parse(member(receipt, "Payload"));
+    const std::string& productId = purchase.definition.id;
+    engine::Services::Analytics().Transaction(productId, purchase.localizedPriceString,
+                                              purchase.isoCurrencyCode, member(payload, "json"),
+                                              member(payload, "signature"));
+    engine::Services::EventAnalytics().LogEvent("android_purchaseSuccess", {{"productId", productId}}, false);
 }
 
 }  // namespace hexfeast

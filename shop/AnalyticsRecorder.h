@@ -9,6 +9,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/services/Analytics.h"
+#include "engine/services/Store.h"
 #include "frame/Notification.h"
 
 namespace hexfeast {
@@ -48,6 +49,9 @@ class AnalyticsRecorder : public engine::Component {
     void OnPlayBackupAds(const std::string& failed, const std::string& backup);
     void OnInitializeFailed(const std::string& reason);
     void OnPurchaseFailed(const std::string& productStoreId, const std::string& reason);
+    // A paid purchase with its receipt: the engine's service records the store transaction, the
+    // second service "android_purchaseSuccess". A product without a receipt records nothing.
+    void OnProcessPurchase(const engine::StoreProduct& purchase);
 
     void Awake() override;
     void OnDestroy() override;

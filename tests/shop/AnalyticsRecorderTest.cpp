@@ -16,6 +16,7 @@
 #include "net/EnvelopeDecoder.h"
 #include "profile/ProfileManager.h"
 #include "shop/AnalyticsRecorder.h"
+
 #include "tests/EngineFixture.h"
 #include "tests/TestFolder.h"
 
@@ -210,6 +211,32 @@ TEST_F(AnalyticsRecorderTest, ScreensCallsCountVideosAndLandInTheDataFolder) {
     EXPECT_EQ(lines[1]["params"], (json{{"bonusTime", 3}, {"playVideoAdInOneSession", 2}}));
     EXPECT_EQ(lines[2]["params"]["step"], int64_t{1} << 40);
     EXPECT_EQ(lines[4]["params"]["type"], "line") << "a text stays a text";
+}
+
+TEST_F(AnalyticsRecorderTest, APaidPurchaseRecordsTheStoresTransactionAndTheSecondServicesSuccess) {
+    engine::StoreProduct purchase;
+    purchase.definition = {"hexfeast.gem.60", "hexfeast.gem.60", engine::ProductType::Consumable};
+    purchase.localizedPriceString = "US$0.99";
+    purchase.isoCurrencyCode = "USD";
+    // No receipt: not a purchase, nothing recorded.
+    recorder->OnProcessPurchase(purchase);
+    EXPECT_TRUE(engine::Services::LocalAnalytics().calls.all().empty());
+    const std::string data = R"({"orderId":"GPA.1","productId":"hexfeast.gem.60"})";
+    purchase.receipt = json{{"Store", "GooglePlay"},
+                            {"TransactionID", "GPA.1"},
+                            {"Payload", json{{"json", data}, {"signature", "c2ln"}}.dump()}}
+                           .dump();
+    recorder->OnProcessPurchase(purchase);
+    EXPECT_EQ(engine::Services::LocalAnalytics().calls.Last("Transaction")->args,
+              (std::vector<std::string>{"hexfeast.gem.60", "US$0.99", "USD"}));
+    EXPECT_TRUE(EngineEvents().empty()) << "the success event goes to the second service only";
+    EXPECT_EQ(SecondEvents(),
+              std::vector<std::string>{"LogEvent android_purchaseSuccess productId=hexfeast.gem.60"});
+    std::ifstream in(folder / "analytics" / "engine.jsonl");
+    std::string line;
+    std::getline(in, line);
+    EXPECT_EQ(json::parse(line)["receiptBytes"], data.size()) << "the purchase data, taken from the payload";
+    EXPECT_EQ(json::parse(line)["signed"], true);
 }
 
 TEST_F(AnalyticsRecorderTest, TutorialStepsTheProfileStoresReachTheRecorderWhileItLives) {
