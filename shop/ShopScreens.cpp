@@ -32,53 +32,41 @@ constexpr int kRowWidth = 600;
 constexpr int kRowHeight = 176;
 constexpr float kCellHeight = 196.f;
 
-// What every row shows on its left: the content's picture in a round well, the quantity bought
-// beside it and the bonus ribbon under the quantity. The picture is 144 wide; the well shows it
-// at 80 %.
-struct RowFace {
-    engine::UISprite* contentIcon;
-    engine::UILabel* quantityLabel;
-    engine::UILabel* bonusLabel;
-};
-RowFace Face(SceneObject* row) {
+// A row of either shop: its card, and on its left the content's picture in a round well (144
+// wide, shown at 80 %), the quantity bought beside it and the bonus ribbon under the quantity; on
+// its right an orange buy button whose caption is the price. Returns the buy button.
+template <typename Row>
+SceneObject* RowFace(SceneObject* row, Row* item) {
     SceneObject* well = PT::AddChild(row, "IconWell", -200.f, 0.f);
     PT::AddSprite(well, "circle", 150, 150, 2, Color::FromBytes(255, 246, 230));
     SceneObject* holder = PT::AddChild(well, "Holder");
     holder->transform().setLocalScale({0.8f, 0.8f, 1.f});
-    RowFace face{};
-    face.contentIcon = Picture(holder, "ContentIcon", "icon_gem01", 144, 144, 3, 0.f, 0.f);
-    face.quantityLabel = Text(row, "Quantity", "x0", 44, 220, 60, 3, PT::kInk, 0.f, 24.f);
-    face.quantityLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
-    face.bonusLabel =
+    item->contentIcon = Picture(holder, "ContentIcon", "icon_gem01", 144, 144, 3, 0.f, 0.f);
+    item->quantityLabel = Text(row, "Quantity", "x0", 44, 220, 60, 3, PT::kInk, 0.f, 24.f);
+    item->quantityLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    engine::UILabel* bonus =
         Text(row, "Bonus", "Bonus+ 0", 26, 190, 40, 4, kWhite, -10.f, -32.f, engine::HorizontalAlign::Center);
-    face.bonusLabel->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
-    face.bonusLabel->setEffect(engine::UILabel::Effect::Outline, kBonusEdge, 2);
+    bonus->setFont(engine::UIFont::Of(engine::UIFont::Role::Title));
+    bonus->setEffect(engine::UILabel::Effect::Outline, kBonusEdge, 2);
     // The ribbon behind the label comes and goes with it.
-    PT::AddSprite(PT::AddChild(face.bonusLabel->gameObject(), "Ribbon", 0.f, -2.f), "round", 200, 48, 3,
+    PT::AddSprite(PT::AddChild(bonus->gameObject(), "Ribbon", 0.f, -2.f), "round", 200, 48, 3,
                   Color::FromBytes(246, 96, 84));
-    return face;
-}
+    item->bonusLabel = bonus;
 
-// The buy button on the row's right: an orange button whose caption is the price.
-SceneObject* BuyButton(SceneObject* row, engine::Callback<> click) {
     SceneObject* button = PT::AddButton(row, "BuyButton", 190.f, 0.f, "");
     button->GetComponent<engine::UISprite>()->SetDimensions(210, 100);
     button->AddComponent<engine::UIDragScrollView>();
     auto* caption = button->Find("Label")->GetComponent<engine::UILabel>();
     caption->SetDimensions(170, 60);
     caption->setFontSize(34);
-    PT::WireClick(button, std::move(click));
+    PT::WireClick(button, engine::Callback<>(item, &Row::OnClickPurchase));
     return button;
 }
 
 std::unique_ptr<SceneObject> GameProductRow() {
     std::unique_ptr<SceneObject> row(RowCard("UIGameProduct", kRowWidth, kRowHeight));
     auto* item = row->AddComponent<UIGameProduct>();
-    const RowFace face = Face(row.get());
-    item->contentIcon = face.contentIcon;
-    item->quantityLabel = face.quantityLabel;
-    item->bonusLabel = face.bonusLabel;
-    SceneObject* buy = BuyButton(row.get(), engine::Callback<>(item, &UIGameProduct::OnClickPurchase));
+    SceneObject* buy = RowFace(row.get(), item);
     // The price: the paying currency's icon, then the amount.
     item->costIcon = Picture(buy, "CostIcon", "icon_gem01", 68, 68, 5, -58.f, 4.f);
     auto* cost = buy->Find("Label")->GetComponent<engine::UILabel>();
@@ -91,11 +79,7 @@ std::unique_ptr<SceneObject> GameProductRow() {
 std::unique_ptr<SceneObject> GemProductRow() {
     std::unique_ptr<SceneObject> row(RowCard("UIGemProduct", kRowWidth, kRowHeight));
     auto* item = row->AddComponent<UIGemProduct>();
-    const RowFace face = Face(row.get());
-    item->contentIcon = face.contentIcon;
-    item->quantityLabel = face.quantityLabel;
-    item->bonusLabel = face.bonusLabel;
-    SceneObject* buy = BuyButton(row.get(), engine::Callback<>(item, &UIGemProduct::OnClickPurchase));
+    SceneObject* buy = RowFace(row.get(), item);
     item->priceLabel = buy->Find("Label")->GetComponent<engine::UILabel>();
     // The store's currency code, above the price when the store gives one.
     item->currencyCodeLabel =
@@ -114,8 +98,7 @@ std::unique_ptr<SceneObject> ProductScreen(const char* name, const char* titleKe
     auto* page = root->AddComponent<Page>();
     page->productGrid = grid;
     page->itemTemplate = engine::Resources::Load<engine::Prefab>(rowPath);
-    Text(root.get(), "Note", note, 24, 600, 36, 3, kSoftInk, 0.f, -500.f,
-         engine::HorizontalAlign::Center);
+    Text(root.get(), "Note", note, 24, 600, 36, 3, kSoftInk, 0.f, -500.f, engine::HorizontalAlign::Center);
     return root;
 }
 
