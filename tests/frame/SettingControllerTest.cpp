@@ -7,7 +7,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/UIEventTrigger.h"
 #include "frame/JPushController.h"
 #include "frame/NotificationCenter.h"
@@ -15,7 +14,7 @@
 #include "net/retPlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 #include "tests/net/TransportFixture.h"
 #include "tests/net_protocol/FixtureFiles.h"
 
@@ -29,10 +28,7 @@ class SettingsTest : public testing::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().Clear();
-        folder = testing::ProcessFolder("settings") /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = testing::UseTestDataFolder("settings");
         engine::Config::Instance().Set("cipher.key", testing::TestKey);
         engine::Config::Instance().Set("cipher.iv", testing::TestIv);
         profile = SceneObject::New("Profile")->AddComponent<ProfileManager>();
@@ -41,9 +37,8 @@ class SettingsTest : public testing::EngineTest {
     void TearDown() override {
         EngineTest::TearDown();
         NotificationCenter::defaultCenter().Clear();
-        engine::DataFolder::SetOverride({});
         engine::Config::Instance().Clear();
-        std::filesystem::remove_all(folder);
+        testing::DropTestDataFolder(folder);
     }
     // The panel with its widgets, started (inactive until asked, as the menu keeps it).
     SettingController* Panel() {

@@ -12,11 +12,10 @@
 
 #include "engine/core/Engine.h"
 #include "engine/http/CurlHttpClient.h"
-#include "engine/storage/DataFolder.h"
 #include "frame/ui/ClassicPopup.h"
 #include "frame/ui/PopupManager.h"
 #include "server/GameServer.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 #include "tests/net/TransportFixture.h"
 
 namespace hexfeast::testing {
@@ -45,18 +44,11 @@ class LoopbackTest : public TransportTest {
   protected:
     void TearDown() override {
         TransportTest::TearDown();
-        if (folder.empty()) return;
-        engine::DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
+        if (!folder.empty()) DropTestDataFolder(folder);
     }
 
-    // The data folder: a scratch folder of this process named after the test, emptied first and
-    // removed after it.
-    void UseDataFolder(const std::string& name) {
-        folder = ProcessFolder(name) / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
-    }
+    // The test's own data folder below this process's scratch folder of that name.
+    void UseDataFolder(const std::string& name) { folder = UseTestDataFolder(name); }
 
     static bool Pump(const std::function<bool()>& done,
                      std::chrono::milliseconds limit = std::chrono::seconds(10)) {

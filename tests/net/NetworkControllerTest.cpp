@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "engine/http/CurlHttpClient.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/ui/ConfirmPopup.h"
@@ -29,7 +28,6 @@
 #include "server/GameServer.h"
 #include "social/FacebookController.h"
 #include "social/FacebookManager.h"
-#include "tests/TestFolder.h"
 #include "tests/net/LoopbackFixture.h"
 
 namespace hexfeast {

@@ -13,7 +13,6 @@
 #include "engine/http/CurlHttpClient.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/UITopPanel.h"
@@ -26,7 +25,6 @@
 #include "profile/CollectionScreens.h"
 #include "profile/ProfileManager.h"
 #include "server/GameServer.h"
-#include "tests/TestFolder.h"
 #include "tests/net/LoopbackFixture.h"
 
 namespace hexfeast::testing {

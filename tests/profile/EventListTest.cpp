@@ -7,7 +7,6 @@
 
 #include "engine/services/Clock.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UIToggle.h"
 #include "net/ServerDate.h"
@@ -16,7 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIEventIconAnimation.h"
 #include "tests/EngineFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast {
 namespace {
@@ -104,10 +103,7 @@ class EventCheckBoxTest : public EventListTest {
   protected:
     void SetUp() override {
         EventListTest::SetUp();
-        folder = testing::ProcessFolder("eventlist") /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = testing::UseTestDataFolder("eventlist");
         engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
         engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
         localNow = engine::DateTime::FromCivil(2026, 12, 30, 20, 0, 0);
@@ -118,8 +114,7 @@ class EventCheckBoxTest : public EventListTest {
     void TearDown() override {
         engine::Clock::UseSystemClock();
         engine::Config::Instance().Clear();
-        engine::DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
+        testing::DropTestDataFolder(folder);
         EventListTest::TearDown();
     }
     engine::UIToggle* Open() {
