@@ -22,8 +22,8 @@ using engine::SceneObject;
 
 // The sticker sheet: the mascots cut out with a white rim, as they look in a chat.
 void AddStickerSheet(SceneObject* board) {
-    SceneObject* sheet = PT::AddChild(board, "Stickers", 0.f, 120.f);
-    PT::AddSprite(sheet, "round", 520, 270, 2, Color::FromBytes(255, 226, 206));
+    SceneObject* sheet = PT::AddChild(board, "Stickers", 0.f, 150.f);
+    PT::AddSprite(sheet, "round", 520, 240, 2, Color::FromBytes(255, 226, 206));
     const struct {
         const char* mascot;
         float x, y, angle;
@@ -38,14 +38,14 @@ void AddStickerSheet(SceneObject* board) {
 }
 
 void AddCheckBox(SceneObject* board, LineStickerPopup* popup) {
-    SceneObject* box = PT::AddChild(board, "CheckBox", -210.f, -215.f);
+    SceneObject* box = PT::AddChild(board, "CheckBox", -210.f, -250.f);
     PT::AddSprite(box, "checkbox_off", 64, 64, 3, Color::White());
     box->AddComponent<engine::UIBoxCollider>();
     auto* toggle = box->AddComponent<engine::UIToggle>();
     toggle->activeSprite = PT::AddSprite(PT::AddChild(box, "Tick"), "checkbox_on", 64, 64, 4, Color::White());
     popup->dontShowToggle = toggle;
     auto* label = PT::AddLabel(board, "CheckBoxLabel", "Don't show again today", 26, 380, 60, 3, PT::kInk);
-    label->gameObject()->transform().setLocalPosition({30.f, -215.f, 0.f});
+    label->gameObject()->transform().setLocalPosition({30.f, -250.f, 0.f});
     PT::Localize(label, "txt_sticker_hide_today");
 }
 
@@ -63,19 +63,20 @@ void LineStickerPopup::RegisterTemplate() {
         PT::Localize(title, "txt_sticker_title");
         AddStickerSheet(board);
         SceneObject* content = board->Find("Content");
-        content->transform().setLocalPosition({0.f, -60.f, 0.f});
+        content->transform().setLocalPosition({0.f, -55.f, 0.f});
         auto* text = content->GetComponent<engine::UILabel>();
-        text->SetDimensions(540, 110);
+        text->SetDimensions(540, 100);
         text->setText("Chat with the mascots! Their sticker set is out now.");
         PT::Localize(text, "txt_sticker_content");
 
-        SceneObject* get = PT::AddButton(board, "StickerButton", 0.f, -140.f, "Get the stickers");
-        get->GetComponent<engine::UISprite>()->SetDimensions(380, 96);
+        SceneObject* get = PT::AddButton(board, "StickerButton", 0.f, -155.f, "Get the stickers");
+        get->GetComponent<engine::UISprite>()->SetDimensions(400, 100);
+        get->Find("Label")->GetComponent<engine::UILabel>()->SetDimensions(370, 70);
         auto* banner = get->AddComponent<StickerOnClickToUrl>();
         PT::WireClick(get, engine::Callback<>(banner, &StickerOnClickToUrl::OnClick));
         PT::Localize(get, "Label", "txt_sticker_get");
         AddCheckBox(board, popup);
-        SceneObject* close = PT::AddButton(board, "Button", 0.f, -320.f, "Close", PT::ButtonStyle::Secondary);
+        SceneObject* close = PT::AddButton(board, "Button", 0.f, -335.f, "Close", PT::ButtonStyle::Secondary);
         PT::WireClick(close,
                       engine::Callback<>(static_cast<ConfirmPopup*>(popup), &ConfirmPopup::OnClickButton));
         PT::Localize(close, "Label", "txt_close");
