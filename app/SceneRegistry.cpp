@@ -28,6 +28,7 @@
 #include "profile/PrizeDrawScreens.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
+#include "social/TestFacebook.h"
 
 namespace hexfeast {
 
@@ -44,6 +45,7 @@ void SceneRegistry::RegisterAll() {
     LanguageDemoScene::Register();
     TestLoadBundle::RegisterScene();
     TestSendRequest::RegisterScene();
+    TestFacebook::RegisterScene();
     TutorialGamePopup::RegisterTemplates();
     TutorGameDialogPopup::RegisterTemplates();
     ContentPopups::RegisterAll();
