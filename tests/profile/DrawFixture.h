@@ -11,7 +11,6 @@
 #include "content/LanguageDictionary.h"
 #include "engine/core/SceneObject.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Localization.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
@@ -23,7 +22,7 @@
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/PackFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast::testing {
 
@@ -34,10 +33,7 @@ class DrawTest : public EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = ProcessFolder(std::string("collection-") +
-                               ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = UseTestDataFolder("collection-draw");
         auto& config = engine::Config::Instance();
         config.Clear();
         config.Set("cipher.key", "0123456789abcdef");
@@ -61,9 +57,8 @@ class DrawTest : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
         engine::Localization::Clear();
         LanguageDictionary::ForgetLoaded();
-        engine::DataFolder::SetOverride({});
         engine::Config::Instance().Clear();
-        std::filesystem::remove_all(folder);
+        DropTestDataFolder(folder);
     }
 
     // Copies sample packs into the folder the packs are loaded from.
