@@ -47,8 +47,8 @@ class TutorialController : public engine::Component {
 
     // Builds the guide beside the main menu, on its targets there: the menu's play button, the
     // set-up's start button, the result's close button, the menu's prize-draw button, the draw
-    // screen's coin draw and the drawn dessert's eat button. Built after the prize-draw screens;
-    // without them the guide stops at the draw's target. It starts hidden; the menu shows it.
+    // screen's coin draw and the drawn dessert's eat button, so it is built after the prize-draw
+    // screens. It starts hidden; the menu shows it while a first run needs it.
     static void Place(engine::SceneObject* root, ScreenDirector* director, engine::SceneObject* menu);
 
     // True while the stored tutorial step is below 3.

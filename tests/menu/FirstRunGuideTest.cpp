@@ -198,6 +198,11 @@ TEST_F(FirstRunGuideTest, AFreshInstallIsLedFromTheWelcomeToTheEatenDessertAndNe
     // 1: the menu's play button, whose tap goes through to the button below.
     engine::SceneObject* play = Screen("UI Root/MainPanel/" + std::string(MainPanelController::Play));
     ASSERT_TRUE(Pump([play] { return PointerRestsOn(play); }));
+    // Elsewhere the guide's blocker takes the tap.
+    Tap(Screen("UI Root/MainPanel/" + std::string(MainPanelController::Album)));
+    Step(30);
+    EXPECT_TRUE(MenuShown());
+    EXPECT_EQ(TopPopup(), nullptr);
     TapPointer();
     ASSERT_TRUE(Pump([] { return Shows("UI Root/GameSetupScreen"); }));
 
