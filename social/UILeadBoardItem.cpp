@@ -2,6 +2,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
+#include "engine/ui/UIButton.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
 #include "frame/NotificationCenter.h"
@@ -134,6 +135,9 @@ bool UILeadBoardItem::CanGiveHeart() const {
 void UILeadBoardItem::ColourHeart(engine::Color colour) {
     if (engine::UISprite* s = heartIcon.get()) s->setColor(colour);
     if (engine::UISprite* s = heartFrame.get()) s->setColor(colour);
+    // The button's press look comes back to this colour, not to the one it first saw.
+    if (heartButton)
+        if (auto* button = heartButton->GetComponent<engine::UIButton>()) button->setDefaultColor(colour);
 }
 
 void UILeadBoardItem::RequestPicture() {

@@ -183,13 +183,18 @@ TEST_F(FriendsBoardTest, BoardHeartsInvitationLiftAndWeeklyReset) {
 
     // A heart to Bob reaches the server, and his row turns grey.
     size_t before = Sent(CD::API_HeartGiveAway);
+    auto* heart = Row("Bob")->heartButton->GetComponent<engine::UIButton>();
+    heart->OnPress(true);
     Click(Row("Bob")->heartButton.get());
     AwaitReply(CD::API_HeartGiveAway, before);
+    heart->OnPress(false);  // the finger lifts after the answer
+    Step(30);
     EXPECT_EQ(TopText(), "You sent a heart!");
     const std::string bobId = std::to_string(Entry("Bob")->playerId);
     EXPECT_EQ(ServerText("SELECT heart FROM player WHERE id = " + bobId), "1");
     EXPECT_FALSE(Row("Bob")->CanGiveHeart());
     EXPECT_EQ(Row("Bob")->heartIcon->color(), Row("Bob")->givenColour);
+    EXPECT_EQ(Row("Bob")->heartFrame->color(), Row("Bob")->givenColour) << "the released button stays grey";
     PopupManager::Instance()->DestroyAllPopup();
     Step(30);
     before = Sent(CD::API_HeartGiveAway);
