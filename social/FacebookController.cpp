@@ -91,8 +91,7 @@ void FacebookController::EndChain() {
 }
 
 void FacebookController::CloseWaitingPopup() {
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_.reset();
+    waitingPopup_.Close();
 }
 
 bool FacebookController::isFacebookLogin() const {
@@ -145,8 +144,7 @@ void FacebookController::OnMyProfileLoaded(const Notification& n) {
     myProfile = profile ? profile->TryAs<FacebookUserPtr>().value_or(nullptr) : nullptr;
     if (!myProfile) return;
     if (FacebookManager* manager = FacebookManager::Instance()) manager->doLoadProfilePic(myProfile, true);
-    CloseWaitingPopup();
-    waitingPopup_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waitingPopup_.Open();
     Begin(Chain::Binding);
     if (NetworkController* session = Session())
         session->ActFacebookUpdate(myProfile->id, myProfile->name);

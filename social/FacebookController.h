@@ -16,10 +16,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "frame/Notification.h"
-#include "frame/ui/MascotLoadingPopup.h"
 #include "net/actPlayerRanking.h"
 #include "net/retPlayerFriend.h"
 #include "social/FacebookUserInfo.h"
+#include "social/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
@@ -82,7 +82,7 @@ class FacebookController : public engine::Component {
 
     Chain chain_ = Chain::Idle;
     int friendListResends_ = 0;
-    engine::Ref<MascotLoadingPopup> waitingPopup_;
+    OwnWaitingPopup waitingPopup_;
 };
 
 }  // namespace hexfeast

@@ -72,8 +72,7 @@ void InviteController::OnNativeInvitedFriends(const Notification& n) {
                     if (auto text = id.TryAs<std::string>()) invitedIds.push_back(*text);
     NetworkController* session = NetworkController::Instance();
     if (!session) return;
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waitingPopup_.Open();
     session->ActFriendInviteAll(invitedIds);
 }
 
@@ -86,8 +85,7 @@ std::string InviteController::InviteResultText(int64_t count) {
 
 void InviteController::OnFriendInviteAllResponse(const Notification& n) {
     // The waiting popup this panel opened, whatever has opened above it since.
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_.reset();
+    waitingPopup_.Close();
     auto reply = NetworkManager::ReplyAs<actFriendInviteAllResponse>(n);
     if (!reply) return;
     if (reply->hasException()) {

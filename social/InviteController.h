@@ -11,7 +11,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIScrollView.h"
-#include "frame/ui/MascotLoadingPopup.h"
+#include "social/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
@@ -51,7 +51,7 @@ class InviteController : public engine::Component {
     engine::Task Reposition();
 
     bool initialised_ = false;
-    engine::Ref<MascotLoadingPopup> waitingPopup_;
+    OwnWaitingPopup waitingPopup_;
 };
 
 }  // namespace hexfeast

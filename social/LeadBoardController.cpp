@@ -224,7 +224,7 @@ void LeadBoardController::OnClickHeartGiveawayAll() {
     for (const FriendEntity& f : friendList())
         if (!f.self && f.heartGiveawayDate.value_or("").empty()) ids.push_back(f.playerId);
     awaitingGiveAll_ = true;
-    waitingPopup_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waitingPopup_.Open();
     session->ActHeartGiveawayAll(ids);
 }
 
@@ -232,8 +232,7 @@ void LeadBoardController::OnHeartGiveawayAllResponse(const Notification& n) {
     // Only the answer to this panel's own request.
     if (!awaitingGiveAll_) return;
     awaitingGiveAll_ = false;
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_.reset();
+    waitingPopup_.Close();
     auto reply = NetworkManager::ReplyAs<actHeartGiveawayAllResponse>(n);
     if (!reply) return;
     if (reply->hasException()) {

@@ -21,12 +21,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "frame/ui/BasePopup.h"
-#include "frame/ui/MascotLoadingPopup.h"
 #include "frame/ui/TouchBlockerPopup.h"
 #include "net/FriendEntity.h"
 #include "net/RankResultEntity.h"
 #include "net/ServerDate.h"
 #include "net/retPlayerFriend.h"
+#include "social/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
@@ -109,7 +109,7 @@ class LeadBoardController : public engine::Component {
         bool rowLifted = false;
     };
     std::optional<Lift> lift_;
-    engine::Ref<MascotLoadingPopup> waitingPopup_;
+    OwnWaitingPopup waitingPopup_;
     std::vector<engine::Ref<BasePopup>> panelPopups_;
 };
 

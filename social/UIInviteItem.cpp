@@ -30,7 +30,7 @@ void UIInviteItem::Awake() {
 
 void UIInviteItem::OnDestroy() {
     Observe(false);
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
+    waitingPopup_.Close();
 }
 
 void UIInviteItem::Init() {
@@ -57,14 +57,13 @@ void UIInviteItem::OnClickInvite() {
     NetworkController* session = NetworkController::Instance();
     if (!user_ || awaitingReply_ || !session) return;
     awaitingReply_ = true;
-    waitingPopup_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waitingPopup_.Open();
     session->ActFriendInvite(user_->id);
 }
 
 void UIInviteItem::OnFriendInviteResponse(const Notification& n) {
     if (!awaitingReply_) return;
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_.reset();
+    waitingPopup_.Close();
     auto reply = NetworkManager::ReplyAs<actFriendInviteResponse>(n);
     if (!reply) return;
     if (reply->hasException()) {

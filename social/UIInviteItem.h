@@ -5,8 +5,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
-#include "frame/ui/MascotLoadingPopup.h"
 #include "social/FacebookUserInfo.h"
+#include "social/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
@@ -33,7 +33,7 @@ class UIInviteItem : public UISetter {
 
     FacebookUserPtr user_;
     bool awaitingReply_ = false;
-    engine::Ref<MascotLoadingPopup> waitingPopup_;
+    OwnWaitingPopup waitingPopup_;
 };
 
 }  // namespace hexfeast

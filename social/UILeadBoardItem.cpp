@@ -2,9 +2,9 @@
 
 #include "engine/core/Time.h"
 #include "engine/tween/Sequence.h"
-#include "engine/ui/UIButton.h"
 #include "engine/tween/Tween.h"
 #include "engine/tween/TweenManager.h"
+#include "engine/ui/UIButton.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ObserveTable.h"
 #include "frame/Utilities.h"
@@ -50,7 +50,7 @@ void UILeadBoardItem::OnDestroy() {
                           notificationDelegate(this, &UILeadBoardItem::OnProfilePicFetched));
     center.RemoveObserver(actHeartGiveawayRequest::getNotificationName(),
                           notificationDelegate(this, &UILeadBoardItem::OnHeartGiveawayResponse));
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
+    waitingPopup_.Close();
 }
 
 std::string UILeadBoardItem::RankText(int64_t rank) {
@@ -180,7 +180,7 @@ void UILeadBoardItem::OnClickHeartGiveaway() {
     NetworkController* session = NetworkController::Instance();
     if (!session) return;
     awaitingHeart_ = true;
-    waitingPopup_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waitingPopup_.Open();
     NotificationCenter::defaultCenter().RegisterObserverOnce(
         actHeartGiveawayRequest::getNotificationName(),
         notificationDelegate(this, &UILeadBoardItem::OnHeartGiveawayResponse));
@@ -191,8 +191,7 @@ void UILeadBoardItem::OnHeartGiveawayResponse(const Notification& n) {
     if (!awaitingHeart_) return;
     awaitingHeart_ = false;
     // The waiting popup this row opened, whatever has opened above it since.
-    if (waitingPopup_ && !waitingPopup_->isClosing()) waitingPopup_->Destroy();
-    waitingPopup_.reset();
+    waitingPopup_.Close();
     auto reply = NetworkManager::ReplyAs<actHeartGiveawayResponse>(n);
     if (!reply) return;
     if (reply->hasException()) {

@@ -10,8 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
-#include "frame/ui/MascotLoadingPopup.h"
 #include "net/FriendEntity.h"
+#include "social/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
@@ -68,7 +68,7 @@ class UILeadBoardItem : public UISetter {
     bool awaitingHeart_ = false;
     int pictureRequests_ = 0;
     float sincePictureRequest_ = 0.f;
-    engine::Ref<MascotLoadingPopup> waitingPopup_;
+    OwnWaitingPopup waitingPopup_;
 };
 
 }  // namespace hexfeast

@@ -7,10 +7,12 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/Resources.h"
 #include "engine/services/ServiceScript.h"
 #include "engine/services/Services.h"
 #include "engine/ui/UIButton.h"
 #include "frame/MainPanelController.h"
+#include "frame/ObjectContainer.h"
 #include "frame/Utilities.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/TouchBlockerPopup.h"
@@ -23,6 +25,7 @@
 #include "social/InviteController.h"
 #include "social/LeadBoardController.h"
 #include "social/SocialScreens.h"
+#include "social/UIInviteItem.h"
 #include "social/UILeadBoardItem.h"
 #include "tests/menu/MenuFixture.h"
 
@@ -379,6 +382,33 @@ TEST_F(FriendsBoardTest, FailuresLeaveAUsableMenuAndSayWhatHappened) {
         BackToMenu();
         EXPECT_TRUE(MenuShown()) << "the menu takes the player back";
     }
+}
+
+// Rows that invite one user each through the server: every row hears every invitation reply, and
+// only the one that sent it answers and leaves.
+TEST_F(FriendsBoardTest, OnlyTheRowThatInvitedAnswersTheReply) {
+    ToMenu();
+    OpenFriends();
+    engine::SceneObject* panel = FriendsScreen()->Find("Content/Buttons/InvitePanel");
+    auto prefab = engine::Resources::Load<engine::Prefab>(SocialScreens::InviteRowPath);
+    UIInviteItem* rows[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        engine::SceneObject* row = engine::Instantiate(prefab, panel);
+        auto user = std::make_shared<FacebookUserInfo>();
+        user->id = i == 0 ? "100000000000005" : "100000000000006";
+        user->name = i == 0 ? "Dana" : "Eve";
+        row->GetComponent<ObjectContainer>()->Set(user, true);
+        rows[i] = row->GetComponent<UIInviteItem>();
+    }
+    EXPECT_EQ(rows[0]->nameLabel->text(), "Dana");
+    const size_t before = Sent(CD::API_FriendInvite);
+    Click(rows[0]->gameObject()->Find("InviteButton"));
+    AwaitReply(CD::API_FriendInvite, before);
+    EXPECT_EQ(LastBody(CD::API_FriendInvite)["facebook_id"], "100000000000005");
+    EXPECT_EQ(TopText(), "You invited Dana!") << "the sending row says the invitation went out";
+    EXPECT_EQ(panel->GetComponentsInChildren<UIInviteItem>(true).size(), 1u) << "the invited row leaves";
+    EXPECT_EQ(panel->GetComponentsInChildren<UIInviteItem>(true)[0]->user()->name, "Eve");
+    EXPECT_FALSE(rows[1]->awaitingReply());
 }
 
 }  // namespace
