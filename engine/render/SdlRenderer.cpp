@@ -313,7 +313,10 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
     if (SvgFile::IsSvgPath(command.texture)) {
         if (std::optional<Vec2> art = textures_->ArtSize(command.texture)) {
             Rect src = command.source.value_or(Rect(0, 0, art->x, art->y));
-            Vec2 perArt = sliced ? Vec2{command.sliceScale, command.sliceScale}
+            // A sliced frame stretches its parts anyway: its border scale goes in quarter
+            // octaves, so a frame whose scale tweens (a growing bar) reuses a few rasters.
+            const float border = std::exp2(std::ceil(std::log2(std::max(command.sliceScale, 1e-3f)) * 4.f) / 4.f);
+            Vec2 perArt = sliced ? Vec2{border, border}
                                  : Vec2{src.width > 0.f ? quad.size.x / src.width : 0.f,
                                         src.height > 0.f ? quad.size.y / src.height : 0.f};
             pixels = Vec2{art->x * perArt.x, art->y * perArt.y} * OutputScale();

@@ -78,17 +78,22 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
     auto& [first, last] = art.askedSince.try_emplace(exact, frame_, frame_).first->second;
     if (last < frame_ - 1) first = frame_;
     last = frame_;
-    std::pair<int, int> side =
-        frame_ - first >= kResizeFrames ? exact : std::pair{RasterSide(pixels.x), RasterSide(pixels.y)};
+    const bool held = frame_ - first >= kResizeFrames;
+    std::pair<int, int> side = held ? exact : std::pair{RasterSide(pixels.x), RasterSide(pixels.y)};
     auto it = art.rasters.find(side);
-    if (it == art.rasters.end() && !art.rasters.empty() && frame_ - art.lastRasterFrame < kResizeFrames) {
+    if (it == art.rasters.end() && !art.rasters.empty()) {
         // Still changing size: the nearest raster, by how far its area is from the one asked for.
         auto distance = [&](const std::pair<int, int>& s) {
             return std::abs(std::log(static_cast<double>(s.first) * s.second / (side.first * side.second)));
         };
-        it = std::min_element(art.rasters.begin(), art.rasters.end(), [&](const auto& a, const auto& b) {
+        auto nearest = std::min_element(art.rasters.begin(), art.rasters.end(), [&](const auto& a, const auto& b) {
             return distance(a.first) < distance(b.first);
         });
+        // Shortly after a raster was made; or one no more than twice as large, which a size
+        // that has not settled shows as sharp as its own, scaled down.
+        const bool larger = nearest->first.first >= side.first && nearest->first.second >= side.second &&
+                            nearest->first.first <= 2 * side.first && nearest->first.second <= 2 * side.second;
+        if (frame_ - art.lastRasterFrame < kResizeFrames || (!held && larger)) it = nearest;
     }
     if (it == art.rasters.end()) {
         CachedTexture texture = Rasterise(art, side);

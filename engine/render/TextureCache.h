@@ -4,8 +4,9 @@
 // stays sharp in any window. Sizes are rounded to a few steps per octave (exact below 32 px) while
 // they change; a size that holds for a few frames gets a raster of its own, drawn pixel for pixel
 // rather than scaled, which a software renderer does many times faster. A file that got a new
-// size in the last few frames shows its nearest cached size meanwhile, so a size tween
-// rasterises a handful of times rather than every frame. Rasters not drawn for a while
+// size in the last few frames shows its nearest cached size meanwhile, and a size still changing
+// shows a cached size up to twice as large, so a size tween rasterises a handful of times rather
+// than every frame (a jewel growing into its cell, none at all). Rasters not drawn for a while
 // are dropped. A file that fails to load is logged once, remembered as missing and not tried
 // again; callers draw a placeholder for it.
 #include <SDL.h>
