@@ -131,9 +131,14 @@ std::optional<SvgFile> SvgFile::Read(const std::string& path, std::string* error
     };
     std::ifstream in(path, std::ios::binary);
     if (!in) return fail("cannot be opened");
-    std::string document(kMaxBytes + 1, '\0');
-    in.read(document.data(), static_cast<std::streamsize>(document.size()));
-    document.resize(static_cast<size_t>(in.gcount()));
+    // Read in pieces up to one byte past the bound, so a file costs what it holds, not the bound.
+    std::string document;
+    char piece[16384];
+    while (in && document.size() <= kMaxBytes) {
+        in.read(piece, sizeof piece);
+        document.append(piece, static_cast<size_t>(in.gcount()));
+    }
+    document.shrink_to_fit();
     if (document.size() > kMaxBytes) return fail("is larger than " + std::to_string(kMaxBytes) + " bytes");
     std::optional<Vec2> size = NaturalSize(document);
     if (!size) return fail("has no <svg> root with a size");

@@ -212,6 +212,23 @@ TEST(SvgArtTest, MissingOrUnreadableArtIsALoggedPlaceholder) {
     Log::SetSink(previous);
 }
 
+// A file is read up to its size bound and refused past it; what is kept costs what the file holds,
+// not the bound (every piece of art stays in memory for its next size).
+TEST(SvgArtTest, ReadFilesAreBoundedAndKeepOnlyWhatTheyHold) {
+    const std::string small = "<svg xmlns='http://www.w3.org/2000/svg' width='8' height='8'></svg>";
+    std::optional<SvgFile> read = SvgFile::Read(rendertest::WriteText("small.svg", small));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->document, small);
+    EXPECT_LT(read->document.capacity(), 4096u);
+    std::string atBound = small + std::string(SvgFile::kMaxBytes - small.size(), ' ');
+    read = SvgFile::Read(rendertest::WriteText("at_bound.svg", atBound));
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->document.size(), SvgFile::kMaxBytes);
+    std::string error;
+    EXPECT_FALSE(SvgFile::Read(rendertest::WriteText("past_bound.svg", atBound + " "), &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+}
+
 TEST(SvgArtTest, NaturalSizeComesFromTheRootElement) {
     struct Case {
         const char* document;
