@@ -11,6 +11,7 @@
 #include "frame/ui/PopupTemplates.h"
 #include "frame/ui/ScreenDirector.h"
 #include "frame/ui/ScreenKit.h"
+#include "profile/CollectionMenu.h"
 #include "social/InviteController.h"
 #include "social/LeadBoardController.h"
 #include "social/UIInviteItem.h"
@@ -173,22 +174,8 @@ void SocialScreens::RegisterAll() {
 
 void SocialScreens::Place(SceneObject* root, ScreenDirector* director, SceneObject* menu) {
     RegisterAll();
-    auto prefab = engine::Resources::Load<engine::Prefab>(LeaderboardScreenPath);
-    if (!prefab) return;
-    // Built hidden: the board takes the session's cached list when it is first shown.
-    std::unique_ptr<SceneObject> built = prefab->Build();
-    built->SetActive(false);
-    SceneObject* screen = root->AddChild(std::move(built));
-    if (SceneObject* back = screen->Find("BackButton"))
-        if (auto* ui = back->GetComponent<engine::UIButton>())
-            engine::UIEventDelegate::Add(
-                ui->onClick, engine::UIEventDelegate(director, &ScreenDirector::OnClickBackButton));
-    MainPanelController::SetMenuAction(
-        MainPanelController::Leaderboard,
-        [director = engine::Ref<ScreenDirector>(director), menu = engine::Ref<SceneObject>(menu),
-         screen = engine::Ref<SceneObject>(screen)] {
-            if (director && menu && screen) director->Redirect(menu.get(), screen.get());
-        });
+    CollectionMenu::PlaceScreen(root, director, menu, MainPanelController::Leaderboard,
+                                LeaderboardScreenPath);
 }
 
 }  // namespace hexfeast
