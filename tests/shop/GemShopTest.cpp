@@ -54,6 +54,24 @@ TEST_F(GemShopTest, ThePageListsTheServersProductsWithTheStoresPrices) {
     EXPECT_EQ(row->bonusLabel->text(), "Bonus+ 6");
 }
 
+TEST_F(GemShopTest, TheStoreIsInitialisedOnceAtLoginAndNotAgainWhileItInitialises) {
+    LogIn();
+    EXPECT_EQ(Store().calls.Count("Initialize"), 1u) << "at the login, before the shop is opened";
+    Press(MainPanelController::GemShop);
+    EXPECT_EQ(Store().calls.Count("Initialize"), 1u) << "the page's build finds it initialised";
+    // A bridge of its own, asked three times within one frame, starts one initialisation.
+    auto* bridge = engine::SceneObject::New("bridge")->AddComponent<IAP::Purchaser>();
+    const std::vector<IapProductEntity> list =
+        *NetworkController::Instance()->iapProductResponse->productList;
+    bridge->Init(list);
+    bridge->Init(list);
+    bridge->InitializePurchasing();
+    EXPECT_TRUE(bridge->IsInitializing());
+    Step();
+    EXPECT_EQ(Store().calls.Count("Initialize"), 2u);
+    EXPECT_TRUE(bridge->IsInitialized());
+}
+
 TEST_F(GemShopTest, PurchaseTable) {
     const std::vector<std::string> both = {"hexfeast.gem.60", "hexfeast.gem.330"};
     struct Case {
@@ -120,9 +138,12 @@ TEST_F(GemShopTest, ARefusedVerificationIsSentAgainByItsRetryAndCreditedOnce) {
     EXPECT_EQ(TextOf(retry), "The purchase receipt could not be verified.");
     EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "unconfirmed while the server has not credited it";
     EXPECT_EQ(CachedGems(), gems);
-    // Another request goes out before the player answers: Yes still sends the verification.
+    // Another request goes out and fails before the player answers: Yes still sends the
+    // verification.
+    game->ScriptFault(std::string(CD::API_RetPlayerInventory), server::ServerFault::Status(10000, "busy"));
     NetworkController::Instance()->RetPlayerInventory();
     Settle();
+    ASSERT_EQ(NetworkManager::Instance()->lastFailedRequest()->getAPIPath(), CD::API_RetPlayerInventory);
     retry->OnClickButtonYes();
     // (A refused request never reaches the server's actions, so the server counts the resend alone.)
     ASSERT_TRUE(Pump([&] { return Count(CD::API_PaymentVerify) == 1; }));
