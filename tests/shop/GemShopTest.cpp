@@ -119,6 +119,7 @@ TEST_F(GemShopTest, PurchaseTable) {
         EXPECT_EQ(UITopPanel::Instance()->Gem(), gems + c.gems) << "the top bar";
         EXPECT_EQ(Count(CD::API_IAPPurchaseCancel), c.cancelSent ? 1u : 0u);
         EXPECT_EQ(Store().calls.Count("ConfirmPendingPurchase"), c.confirmed ? 1u : 0u);
+        EXPECT_EQ(failures->posted.size(), c.confirmed ? 0u : 1u) << "the flow's failure is announced once";
         EXPECT_TRUE(Store().PendingPurchases().empty());
         EXPECT_EQ(engine::FindObjectOfType<MascotLoadingPopup>(), nullptr) << "no waiting popup is left";
         if (c.confirmed) EXPECT_EQ(ProfileManager::instance()->getIAPReceiptToken(), "");
@@ -136,6 +137,7 @@ TEST_F(GemShopTest, ARefusedVerificationIsSentAgainByItsRetryAndCreditedOnce) {
     auto* retry = PopupManager::Instance()->GetToppestPopup<RetryRequestPopup>();
     ASSERT_NE(retry, nullptr);
     EXPECT_EQ(TextOf(retry), "The purchase receipt could not be verified.");
+    EXPECT_EQ(failures->posted.size(), 1u);
     EXPECT_EQ(Store().PendingPurchases().size(), 1u) << "unconfirmed while the server has not credited it";
     EXPECT_EQ(CachedGems(), gems);
     // Another request goes out and fails before the player answers: Yes still sends the

@@ -37,7 +37,12 @@ class ShopTest : public MenuTest {
         config.Set("store.catalogue", (folder / "catalogue.json").string());
         if (!std::filesystem::exists(folder / "catalogue.json"))
             WriteCatalogue({"hexfeast.gem.60", "hexfeast.gem.330"});
+        failures = engine::SceneObject::New("failures")->AddComponent<BusRecorder>();
+        engine::DontDestroyOnLoad(failures->gameObject());
+        failures->Listen(IAP::Purchaser::IAP_PAYMENT_VERIFY_FAIL_NOTIFICATION);
     }
+    // The purchase flow's failure notifications of this process.
+    BusRecorder* failures = nullptr;
     void WriteCatalogue(const std::vector<std::string>& skus) {
         std::filesystem::create_directories(folder);
         std::ofstream out(folder / "catalogue.json");
