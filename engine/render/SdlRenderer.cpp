@@ -3,6 +3,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <cmath>
 #include <functional>
 #include <vector>
@@ -102,7 +103,7 @@ SdlRenderer::~SdlRenderer() {
     composed_.reset();
     textCache_.reset();
     textures_.reset();
-    for (SDL_Texture* t : meshTextures_) SDL_DestroyTexture(t);
+    for (const MeshTexture& t : meshTextures_) SDL_DestroyTexture(t.texture);
     fonts_.reset();
     if (renderer_) SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
@@ -275,7 +276,10 @@ int SdlRenderer::CreateMeshTexture(int width, int height, const uint8_t* rgba) {
     if (!t) return 0;
     SDL_UpdateTexture(t, nullptr, rgba, width * 4);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    meshTextures_.push_back(t);
+    MeshTexture kept{t, width, height, {}};
+    kept.rgba.resize(static_cast<size_t>(width) * height);
+    std::memcpy(kept.rgba.data(), rgba, kept.rgba.size() * 4);
+    meshTextures_.push_back(std::move(kept));
     return static_cast<int>(meshTextures_.size());
 }
 
@@ -286,16 +290,66 @@ void SdlRenderer::DrawMesh(const MeshBatch& mesh) {
 
 void SdlRenderer::DrawMeshNow(const MeshBatch& mesh) {
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
-    SDL_Texture* texture = nullptr;
+    const MeshTexture* texture = nullptr;
     if (mesh.texture > 0 && static_cast<size_t>(mesh.texture) <= meshTextures_.size())
-        texture = meshTextures_[static_cast<size_t>(mesh.texture) - 1];
+        texture = &meshTextures_[static_cast<size_t>(mesh.texture) - 1];
     ApplyClip(mesh.clip);
     const MeshVertex& v = mesh.vertices.front();
     constexpr int stride = sizeof(MeshVertex);
-    SDL_RenderGeometryRaw(renderer_, texture, &v.position.x, stride,
-                          reinterpret_cast<const SDL_Color*>(&v.color), stride, &v.uv.x, stride,
-                          static_cast<int>(mesh.vertices.size()), mesh.indices.data(),
-                          static_cast<int>(mesh.indices.size()), sizeof(uint16_t));
+    auto triangles = [&](size_t from, size_t to) {
+        if (from >= to) return;
+        SDL_RenderGeometryRaw(renderer_, texture ? texture->texture : nullptr, &v.position.x, stride,
+                              reinterpret_cast<const SDL_Color*>(&v.color), stride, &v.uv.x, stride,
+                              static_cast<int>(mesh.vertices.size()), mesh.indices.data() + from,
+                              static_cast<int>(to - from), sizeof(uint16_t));
+    };
+    // Upright rects in one colour (panels, frames, bars) go as rect fills, which a software
+    // renderer does many times faster than triangles; the rest as triangles, in their order.
+    size_t pending = 0;
+    for (size_t i = 0; i + 3 <= mesh.indices.size();) {
+        std::optional<Color> fill;
+        Rect rect;
+        if (i + 6 <= mesh.indices.size()) fill = PlainRect(mesh, texture, i, &rect);
+        if (!fill) {
+            i += 3;
+            continue;
+        }
+        triangles(pending, i);
+        FillPlain(ScreenQuad{rect.min(), rect.size(), {0.f, 0.f}, 0.f}, *fill);
+        i += 6;
+        pending = i;
+    }
+    triangles(pending, mesh.indices.size());
+}
+
+std::optional<Color> SdlRenderer::PlainRect(const MeshBatch& mesh, const MeshTexture* texture, size_t at,
+                                            Rect* rect) const {
+    const uint16_t* n = mesh.indices.data() + at;
+    const size_t k = n[0];
+    // Two triangles over four corners in turn, as rects are emitted: k, k+1, k+2 and k, k+2, k+3.
+    if (k + 3 >= mesh.vertices.size() || n[1] != k + 1 || n[2] != k + 2 || n[3] != k || n[4] != k + 2 ||
+        n[5] != k + 3)
+        return std::nullopt;
+    const MeshVertex* c = mesh.vertices.data() + k;
+    for (int i = 1; i < 4; ++i)
+        if (c[i].color != c[0].color || c[i].uv != c[0].uv) return std::nullopt;
+    if (c[0].position.y != c[1].position.y || c[1].position.x != c[2].position.x ||
+        c[2].position.y != c[3].position.y || c[3].position.x != c[0].position.x)
+        return std::nullopt;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(&c[0].color);
+    Color color = Color::FromBytes(bytes[0], bytes[1], bytes[2], bytes[3]);
+    if (texture) {
+        // One texel under the whole rect: its colour tints the fill.
+        if (texture->width <= 0 || texture->height <= 0) return std::nullopt;
+        const int x = std::clamp(static_cast<int>(c[0].uv.x * texture->width), 0, texture->width - 1);
+        const int y = std::clamp(static_cast<int>(c[0].uv.y * texture->height), 0, texture->height - 1);
+        const auto* texel = reinterpret_cast<const uint8_t*>(&texture->rgba[static_cast<size_t>(y) * texture->width + x]);
+        color = color * Color::FromBytes(texel[0], texel[1], texel[2], texel[3]);
+    }
+    const float x0 = std::min(c[0].position.x, c[2].position.x), x1 = std::max(c[0].position.x, c[2].position.x);
+    const float y0 = std::min(c[0].position.y, c[2].position.y), y1 = std::max(c[0].position.y, c[2].position.y);
+    *rect = Rect(x0, y0, x1 - x0, y1 - y0);
+    return color;
 }
 
 float SdlRenderer::OutputScale() const {

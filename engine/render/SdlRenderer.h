@@ -66,6 +66,10 @@ class SdlRenderer : public Renderer {
     void Clear(Color clear);
     void Draw(const DrawCommand& command, const ScreenQuad& quad);
     void DrawMeshNow(const MeshBatch& mesh);
+    struct MeshTexture;
+    // The colour and rect of the two triangles at `at` when they make an upright rect drawn in one
+    // colour; absent otherwise.
+    std::optional<Color> PlainRect(const MeshBatch& mesh, const MeshTexture* texture, size_t at, Rect* rect) const;
     // Draws the frame recorded so far; later draws of the frame then go straight through.
     void DrawPending();
     // Real pixels per logical pixel.
@@ -112,7 +116,12 @@ class SdlRenderer : public Renderer {
     FrameRecord shown_;  // the frame on screen
     bool shownValid_ = false;
     int64_t skippedFrames_ = 0;
-    std::vector<SDL_Texture*> meshTextures_;  // id i + 1 is element i
+    struct MeshTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::vector<uint32_t> rgba;  // its pixels, for the colour of a rect drawn from one texel
+    };
+    std::vector<MeshTexture> meshTextures_;  // id i + 1 is element i
 };
 
 }  // namespace engine
