@@ -176,8 +176,8 @@ int GameServer::Start(int wantedPort) {
         if (req.method == "POST") return httplib::Server::HandlerResponse::Unhandled;
         auto fault = faults_.Take(req.path);
         if (!fault) return httplib::Server::HandlerResponse::Unhandled;
-        if (fault->kind == ServerFault::Kind::Delay) {
-            std::this_thread::sleep_for(fault->delay);
+        if (fault->kind == ServerFault::Kind::Delay || fault->kind == ServerFault::Kind::Hold) {
+            WaitFor(*fault);
             return httplib::Server::HandlerResponse::Unhandled;
         }
         if (fault->kind == ServerFault::Kind::Stall) {
@@ -321,6 +321,19 @@ bool GameServer::ApplyBodyFault(const ServerFault& fault, httplib::Response& res
     }
 }
 
+void GameServer::ScriptFault(const std::string& path, ServerFault fault) {
+    if (fault.kind == ServerFault::Kind::Hold) released_ = false;
+    faults_.Add(path, std::move(fault));
+}
+
+void GameServer::WaitFor(const ServerFault& fault) const {
+    if (fault.kind == ServerFault::Kind::Delay) std::this_thread::sleep_for(fault.delay);
+    if (fault.kind != ServerFault::Kind::Hold) return;
+    ++held_;
+    while (!stopping_ && !released_) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    --held_;
+}
+
 void GameServer::SendStalled(httplib::Response& res, const std::string& body,
                              std::chrono::milliseconds hold) {
     const std::size_t sent = body.size() / 2;
@@ -375,13 +388,13 @@ void GameServer::HandleAction(const httplib::Request& req, httplib::Response& re
             res.set_content(cipher_->Encrypt(Envelope(fault->status, fault->exception, nullptr)), BodyType);
             return;
         }
-        if (fault->kind == ServerFault::Kind::Delay) std::this_thread::sleep_for(fault->delay);
+        WaitFor(*fault);
     }
 
     Outcome outcome = Answer(req.path, req.body);
     res.status = outcome.httpStatus;
     if (outcome.httpStatus != 200) return;
-    if (!fault || fault->kind == ServerFault::Kind::Delay) {
+    if (!fault || fault->kind == ServerFault::Kind::Delay || fault->kind == ServerFault::Kind::Hold) {
         res.set_content(outcome.body, BodyType);
         return;
     }

@@ -94,7 +94,11 @@ class GameServer {
     std::string BaseUrl() const;
     std::string LastError() const;
 
-    void ScriptFault(const std::string& path, ServerFault fault) { faults_.Add(path, std::move(fault)); }
+    void ScriptFault(const std::string& path, ServerFault fault);
+    // Sends the replies that Hold faults keep back, and those of Hold faults still to come.
+    void ReleaseHeld() { released_ = true; }
+    // How many requests a Hold fault keeps waiting now.
+    int HeldCount() const { return held_; }
     void ClearFaults() { faults_.Clear(); }
 
     // The latest of each, oldest first: up to 1000 entries and RecordBytes bytes of text.
@@ -119,6 +123,8 @@ class GameServer {
     static std::string Envelope(std::int64_t status, const std::string& exception,
                                 nlohmann::ordered_json* data = nullptr);
     bool ApplyBodyFault(const ServerFault& fault, httplib::Response& res);
+    // Waits out a Delay or Hold fault; others do not wait.
+    void WaitFor(const ServerFault& fault) const;
     void SendStalled(httplib::Response& res, const std::string& body, std::chrono::milliseconds hold);
     void ServePack(const httplib::Request& req, httplib::Response& res);
     void Log(const std::string& text) const;
@@ -135,6 +141,8 @@ class GameServer {
     std::unique_ptr<BoundedHttpServer> http_;
     std::thread listener_;
     std::atomic<bool> stopping_{false};
+    std::atomic<bool> released_{true};
+    mutable std::atomic<int> held_{0};
     int port_ = 0;
 
     mutable std::mutex recordMutex_;

@@ -20,6 +20,7 @@ struct ServerFault {
         ChangedKey,      // the normal reply with one key (a path as for MissingKey) set to value
         Replaced,        // HTTP 200 with body in place of the reply or the pack file
         Delay,           // the normal reply, sent after delay
+        Hold,            // the normal reply, sent once the server releases held replies (or stops)
         Stall,           // announce the full length, send part of the body, then hold the
                          // connection for delay (or until the server stops) and drop it
     };
@@ -67,6 +68,7 @@ struct ServerFault {
         f.value = std::move(body);
         return f;
     }
+    static ServerFault Held() { return Body(Kind::Hold); }
     // Delay or Stall, for d (a Stall of zero holds until the server stops).
     static ServerFault Wait(Kind kind, std::chrono::milliseconds d) {
         ServerFault f = Body(kind);

@@ -21,6 +21,8 @@ class MainSceneTest : public MenuTest {
         recorder = engine::SceneObject::New("recorder")->AddComponent<BusRecorder>();
         engine::DontDestroyOnLoad(recorder->gameObject());
         recorder->Listen(NetworkController::NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER);
+        // A reply held back by the server must not time out while the test looks at the screen.
+        engine::Config::Instance().Set("server.stallTimeoutSeconds", 30);
     }
     static float Cover() {
         return engine::FindObjectOfType<MainSceneController>()->screenFader->blackSpriteComponent()->alpha();
@@ -61,10 +63,16 @@ TEST_F(MainSceneTest, AReturnWithAResultReloadsThePlayerBehindTheCoverUntilTheRe
     PressStart();
     ASSERT_TRUE(Pump(MenuShown));
     const auto before = NetworkController::Instance()->playerProfileResponse;
+    // The reload's first reply waits until the cover has been seen, however slow the frames are.
+    game->ScriptFault(std::string(CD::API_RetPlayerProfile), server::ServerFault::Held());
     ReturnFromGame(true);
     EXPECT_FALSE(Active("UI Root/TitleScreen"));
     EXPECT_TRUE(Active("UI Root/MainPanel"));
+    ASSERT_TRUE(Pump([&] { return game->HeldCount() == 1; })) << "the reload has asked for the profile";
+    Step(30);
     EXPECT_FLOAT_EQ(Cover(), 1.f) << "black while the player's data reloads";
+    EXPECT_TRUE(recorder->posted.empty()) << "the result waits for the reload";
+    game->ReleaseHeld();
     ASSERT_TRUE(Pump([&] { return !recorder->posted.empty(); }))
         << "the result screen is told to take its result";
     Settle();
