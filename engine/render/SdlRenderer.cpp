@@ -123,6 +123,17 @@ void SdlRenderer::BeginFrame(Color clear) {
         pendingDrawn_ = false;
         return;
     }
+    clearPending_ = clear;
+}
+
+void SdlRenderer::ClearBefore(const DrawCommand* first, const ScreenQuad* quad) {
+    if (!clearPending_) return;
+    const Color clear = *clearPending_;
+    clearPending_.reset();
+    currentClip_.reset();
+    SDL_RenderSetClipRect(renderer_, nullptr);
+    // A frame that begins with opaque art over the whole screen needs no clearing under it.
+    if (first && CoversScreen(*first, *quad)) return;
     Clear(clear);
 }
 
@@ -135,7 +146,7 @@ void SdlRenderer::Clear(Color clear) {
 }
 
 void SdlRenderer::DrawPending() {
-    Clear(pending_.clear());
+    clearPending_ = pending_.clear();
     pending_.Replay([this](const DrawCommand& command, const ScreenQuad& quad) { Draw(command, quad); },
                     [this](const MeshBatch& mesh) { DrawMeshNow(mesh); });
     pendingDrawn_ = true;
@@ -152,6 +163,7 @@ void SdlRenderer::EndFrame() {
         std::swap(shown_, pending_);
         shownValid_ = true;
     }
+    ClearBefore(nullptr, nullptr);  // a frame with nothing drawn
     if (window_) SDL_RenderPresent(renderer_);
     textCache_->EndFrame();
     textures_->EndFrame();
@@ -185,6 +197,7 @@ void SdlRenderer::Submit(const DrawCommand& command) {
 }
 
 void SdlRenderer::Draw(const DrawCommand& command, const ScreenQuad& quad) {
+    ClearBefore(&command, &quad);
     ApplyClip(command.clip);
     switch (command.kind) {
         case DrawKind::Sprite:
@@ -289,6 +302,7 @@ void SdlRenderer::DrawMesh(const MeshBatch& mesh) {
 }
 
 void SdlRenderer::DrawMeshNow(const MeshBatch& mesh) {
+    ClearBefore(nullptr, nullptr);
     if (mesh.vertices.empty() || mesh.indices.empty()) return;
     const MeshTexture* texture = nullptr;
     if (mesh.texture > 0 && static_cast<size_t>(mesh.texture) <= meshTextures_.size())
@@ -358,24 +372,39 @@ float SdlRenderer::OutputScale() const {
     return std::max(sx, sy) > 0.f ? std::max(sx, sy) : 1.f;
 }
 
+Vec2 SdlRenderer::RasterPixels(const DrawCommand& command, const ScreenQuad& quad, bool sliced) {
+    // Vector art is rasterised at the size its whole file takes on screen, in real pixels: the
+    // quad's size, or for a sliced sprite the art at its border's scale.
+    if (!SvgFile::IsSvgPath(command.texture)) return {};
+    std::optional<Vec2> art = textures_->ArtSize(command.texture);
+    if (!art) return {};
+    Rect src = command.source.value_or(Rect(0, 0, art->x, art->y));
+    // A sliced frame stretches its parts anyway: its border scale goes in quarter octaves, so a
+    // frame whose scale tweens (a growing bar) reuses a few rasters.
+    const float border = std::exp2(std::ceil(std::log2(std::max(command.sliceScale, 1e-3f)) * 4.f) / 4.f);
+    Vec2 perArt = sliced ? Vec2{border, border}
+                         : Vec2{src.width > 0.f ? quad.size.x / src.width : 0.f,
+                                src.height > 0.f ? quad.size.y / src.height : 0.f};
+    return Vec2{art->x * perArt.x, art->y * perArt.y} * OutputScale();
+}
+
+bool SdlRenderer::CoversScreen(const DrawCommand& command, const ScreenQuad& quad) {
+    if (command.kind != DrawKind::Sprite || command.radial || !command.slices.IsZero() || quad.rotation != 0.f ||
+        ToSdl(command.color).a != 255)
+        return false;
+    const Rect screen(0, 0, logicalSize_.x, logicalSize_.y);
+    auto covers = [&](const Rect& r) {
+        return r.x <= screen.x && r.y <= screen.y && r.xMax() >= screen.xMax() && r.yMax() >= screen.yMax();
+    };
+    if (!covers(quad.Bounds()) || (command.clip && !covers(*command.clip))) return false;
+    const CachedTexture& tex = textures_->Get(command.texture, RasterPixels(command, quad, false));
+    return tex.texture && tex.opaque && !command.source;
+}
+
 void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad) {
     const bool radial = command.radial && command.radial->amount < 1.f;
     const bool sliced = !radial && !command.slices.IsZero();
-    // Vector art is rasterised at the size its whole file takes on screen, in real pixels: the
-    // quad's size, or for a sliced sprite the art at its border's scale.
-    Vec2 pixels;
-    if (SvgFile::IsSvgPath(command.texture)) {
-        if (std::optional<Vec2> art = textures_->ArtSize(command.texture)) {
-            Rect src = command.source.value_or(Rect(0, 0, art->x, art->y));
-            // A sliced frame stretches its parts anyway: its border scale goes in quarter
-            // octaves, so a frame whose scale tweens (a growing bar) reuses a few rasters.
-            const float border = std::exp2(std::ceil(std::log2(std::max(command.sliceScale, 1e-3f)) * 4.f) / 4.f);
-            Vec2 perArt = sliced ? Vec2{border, border}
-                                 : Vec2{src.width > 0.f ? quad.size.x / src.width : 0.f,
-                                        src.height > 0.f ? quad.size.y / src.height : 0.f};
-            pixels = Vec2{art->x * perArt.x, art->y * perArt.y} * OutputScale();
-        }
-    }
+    const Vec2 pixels = RasterPixels(command, quad, sliced);
     const CachedTexture& tex = textures_->Get(command.texture, pixels);
     if (!tex.texture) {
         DrawPlaceholder(command.text.empty() ? FileStem(command.texture) : command.text, quad,
@@ -640,6 +669,7 @@ Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
 
 bool SdlRenderer::CapturePng(const std::string& path) {
     if (skipUnchanged_ && !pendingDrawn_) DrawPending();
+    ClearBefore(nullptr, nullptr);
     // Read the whole output in real pixels: drop the logical scaling for the read and put
     // it back afterwards.
     int logicalW = 0, logicalH = 0;

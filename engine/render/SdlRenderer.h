@@ -64,6 +64,12 @@ class SdlRenderer : public Renderer {
     bool Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeight);
 
     void Clear(Color clear);
+    // The clear asked for by the frame, done before its first draw unless that draw covers it.
+    void ClearBefore(const DrawCommand* first, const ScreenQuad* quad);
+    // Whether the command draws opaque art over the whole screen.
+    bool CoversScreen(const DrawCommand& command, const ScreenQuad& quad);
+    // The real pixels an SVG is rasterised at for the command; zero for other images.
+    Vec2 RasterPixels(const DrawCommand& command, const ScreenQuad& quad, bool sliced);
     void Draw(const DrawCommand& command, const ScreenQuad& quad);
     void DrawMeshNow(const MeshBatch& mesh);
     struct MeshTexture;
@@ -110,6 +116,7 @@ class SdlRenderer : public Renderer {
     std::unique_ptr<TextTextureCache> textCache_;
     std::unique_ptr<ComposedTextureCache> composed_;
     std::optional<Rect> currentClip_;
+    std::optional<Color> clearPending_;
     bool skipUnchanged_ = false;
     FrameRecord pending_;  // the frame being submitted
     bool pendingDrawn_ = false;
