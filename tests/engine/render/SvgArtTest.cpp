@@ -6,6 +6,7 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,36 @@ TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
     EXPECT_NEAR(settled->At(15, 15).r, 128, 8) << "half faded red over blue";
     EXPECT_NEAR(settled->At(125, 125).r, 64, 8) << "a half see-through part faded by half";
     EXPECT_EQ(settled->At(60, 60).b, 255) << "the clear middle leaves the blue as it is";
+}
+
+// A frame is cleared before its first draw unless that draw is opaque art over the whole screen:
+// see-through art over the whole screen shows the clear colour under it, not the last frame.
+TEST(SvgArtTest, OnlyOpaqueArtOverTheWholeScreenSavesTheClear) {
+    const char* kRect = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="%s"/></svg>)";
+    auto art = [&](const char* name, const char* opacity) {
+        char text[256];
+        std::snprintf(text, sizeof text, kRect, opacity);
+        return rendertest::WriteText(name, text);
+    };
+    const std::string solid = art("cover_solid.svg", "1"), seeThrough = art("cover_half.svg", "0.5");
+    auto r = SdlRenderer::CreateOffscreen(40, 40);
+    ASSERT_TRUE(r);
+    auto frame = [&](const std::string& file, float x, const std::string& name) {
+        r->BeginFrame(Color::FromBytes(0, 0, 255));
+        r->Submit(At(file, x, 0, 40, 40));
+        auto shot = std::make_unique<rendertest::Capture>(*r, name);
+        r->EndFrame();
+        return shot;
+    };
+    EXPECT_TRUE(frame(solid, 0, "cover_solid.png")->IsRed(20, 20));
+    const rendertest::Rgb half = frame(seeThrough, 0, "cover_half.png")->At(20, 20);
+    EXPECT_NEAR(half.r, 128, 8);
+    EXPECT_NEAR(half.b, 127, 8) << "blended over the clear colour";
+    frame(solid, 0, "cover_solid_again.png");
+    // Opaque but short of the screen's edge: cleared, so the edge shows blue.
+    auto shifted = frame(solid, 4, "cover_shifted.png");
+    EXPECT_TRUE(shifted->IsBlue(1, 20));
+    EXPECT_TRUE(shifted->IsRed(20, 20));
 }
 
 TEST(SvgArtTest, RasterisedOncePerSizeAndNotEveryFrameOfATween) {
