@@ -12,6 +12,7 @@
 #include "engine/ui/UIFont.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "game/ChainTextAnimate.h"
 #include "game/JewelObject.h"
 #include "game/JewelTypes.h"
 
@@ -66,6 +67,8 @@ std::unique_ptr<engine::SceneObject> BuildJewel() {
     jewel->m_comboMark->transform().setLocalPosition({0.f, 24.f, 0.f});
     jewel->m_chainText = AddPicture(r, "ChainText", "chain_text", 5)->gameObject();
     jewel->m_chainText->transform().setLocalPosition({0.f, -cell * 0.3f, 0.f});
+    // Pops up when a chain starts beside the combo jewel and goes by itself 1.5 s later.
+    jewel->m_chainText->AddComponent<ChainTextAnimate>();
     jewel->m_chainText->SetActive(false);
     engine::SceneObject* prompt = r->AddChild(engine::SceneObject::Create("ComboPrompt"));
     auto* glow = AddPicture(prompt, "Glow", "combo_prompt_glow", 1);

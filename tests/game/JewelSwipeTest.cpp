@@ -109,6 +109,24 @@ TEST_F(ComboChainTest, ComboAndExperienceOverLinkedChains) {
     EXPECT_EQ(controller->getExp(), 25);
 }
 
+TEST_F(ComboChainTest, TheChainHintOnTheComboJewelPopsUpAndGoesBySelf) {
+    Chain({{0, 0}, {0, 1}, {0, 2}});
+    engine::SceneObject* hint = J(0, 2)->gameObject()->Find("ChainText");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->activeSelf());
+    controller->OnJewelIsFirstTouch(J(0, 3));  // beside the combo jewel
+    EXPECT_TRUE(hint->activeSelf());
+    Step(6);
+    EXPECT_GT(hint->transform().localScale().x, 1.f) << "it pops up";
+    controller->OnJewelIsDragTouch(J(0, 4));
+    controller->OnJewelIsDragTouch(J(0, 5));
+    controller->OnPlayerSwipeEnd();
+    Step(50);
+    EXPECT_TRUE(hint->activeSelf()) << "still there 0.9 s after it showed";
+    Step(40);
+    EXPECT_FALSE(hint->activeSelf()) << "gone 1.5 s after it showed";
+}
+
 TEST_F(ComboChainTest, AChainBesideAnEndedComboJewelEarnsTheBonusButStartsAtOne) {
     Chain({{0, 0}, {0, 1}, {0, 2}});
     Step(200);  // 3.3 s: the 2.9 s countdown is over and the cell has refilled
