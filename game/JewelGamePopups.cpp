@@ -35,8 +35,11 @@ std::unique_ptr<engine::SceneObject> Speech(const char* name, const char* key, c
     engine::SceneObject* board = root->Find("Board");
     if (!popup || !board) return root;
     if (auto* content = board->Find("Content")) {
-        content->transform().setLocalPosition({-20.f, 10.f, 0.f});
+        content->transform().setLocalPosition({-20.f, 0.f, 0.f});
         if (auto* label = content->GetComponent<engine::UILabel>()) {
+            // Room for the longest speech: two wrapped lines of advice and "Tap to go on.".
+            label->SetDimensions(480, 170);
+            label->setFontSize(27);
             label->setText(text);
             PT::Localize(label, key);
         }
