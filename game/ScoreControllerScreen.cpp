@@ -32,14 +32,15 @@ engine::UILabel* Text(SceneObject* parent, const char* name, const std::string& 
 
 engine::UILabel* Caption(SceneObject* parent, const char* name, const char* english, const char* key,
                          float y) {
-    engine::UILabel* label = Text(parent, name, english, 30, -130.f, y, 300, engine::HorizontalAlign::Left);
+    engine::UILabel* label = Text(parent, name, english, 30, -115.f, y, 300, engine::HorizontalAlign::Left);
     PopupTemplates::Localize(label, key);
     return label;
 }
 
 engine::UILabel* Value(SceneObject* parent, const char* name, float y, int size = 34, Color color = kInk,
                        bool title = false) {
-    return Text(parent, name, "0", size, 160.f, y, 280, engine::HorizontalAlign::Right, color, title);
+    // Right-aligned a little inside the bars' right edge (they are 560 wide).
+    return Text(parent, name, "0", size, 125.f, y, 280, engine::HorizontalAlign::Right, color, title);
 }
 
 }  // namespace
