@@ -13,6 +13,7 @@ constexpr std::int64_t BonusFromVideo = 2;
 constexpr std::int64_t BonusCoin = 3;
 constexpr std::int64_t MaxLevel = 99;
 constexpr std::int64_t EventRewardScore = 10000;
+constexpr std::int64_t LevelUpGems = 3;
 
 nlohmann::ordered_json Bonus(const std::string& id, std::int64_t type, std::int64_t effect,
                              std::int64_t amplitude, std::int64_t bonus) {
@@ -176,8 +177,10 @@ GameService::Json GameService::LevelUps(Player& p, std::int64_t exp) {
     while (p.level < MaxLevel && p.exp >= ExpToNextLevel(p.level)) {
         p.exp -= ExpToNextLevel(p.level);
         ++p.level;
+        // The gems are what the level-up popup shows.
         for (const Resource& r : {Resource{Wire(ResourceType::Coin), std::nullopt, 100 * p.level},
-                                  Resource{Wire(ResourceType::Heart), std::nullopt, 1}}) {
+                                  Resource{Wire(ResourceType::Heart), std::nullopt, 1},
+                                  Resource{Wire(ResourceType::Gem), std::nullopt, LevelUpGems}}) {
             Credit(p, r);
             levelUpReward.push_back(ResourceJson(r));
         }

@@ -133,6 +133,20 @@ TEST_F(GameServiceTest, EventsRaiseTheResultWithoutPosingAsMascotOrLevelBonuses)
         << "the coin rain comes from an event; a level-1 player has no level coin bonus";
 }
 
+TEST_F(GameServiceTest, ALevelUpRewardsTheGemsThatItsPopupShows) {
+    const std::string t = Login();
+    Ok("/game/actGameStart", Start(t));
+    Json body = Finish(t, 100);
+    body["exp"] = 5000;
+    const Json result = Ok("/game/actGameFinish", body)["game_result"];
+    ASSERT_TRUE(result["level_up"].get<bool>());
+    int64_t gems = 0;
+    for (const Json& r : result["level_up_reward"])
+        if (r["res_type"] == 2) gems += r["res_qty"].get<int64_t>();
+    EXPECT_EQ(gems, 3 * (result["new_level"].get<int64_t>() - 1)) << "three for each level gained";
+    EXPECT_EQ(Player(t)["gem"], 20 + gems);
+}
+
 TEST_F(GameServiceTest, OutOfRangeRoundResultIsRefusedAndChangesNothing) {
     const std::string t = Login();
     const int64_t gold = Player(t)["gold"];
