@@ -12,6 +12,7 @@
 #include "frame/ui/ScreenDirector.h"
 #include "frame/ui/ScreenKit.h"
 #include "profile/CollectionMenu.h"
+#include "social/FacebookBannerClick.h"
 #include "social/InviteController.h"
 #include "social/LeadBoardController.h"
 #include "social/UIInviteItem.h"
@@ -144,7 +145,8 @@ std::unique_ptr<SceneObject> LeaderboardScreen() {
     SceneObject* all = WideButton(buttons, "GiveAllButton", -160.f, 0.f, "Hearts to all",
                                   "txt_give_all_hearts", PT::ButtonStyle::Primary, "icon_heart");
     PT::WireClick(all, engine::Callback<>(board, &LeadBoardController::OnClickHeartGiveawayAll));
-    SceneObject* invitePanel = PT::AddChild(buttons, "InvitePanel", 160.f, 0.f);
+    // The invitation panel follows the social session on its own, beside the board's button.
+    SceneObject* invitePanel = PT::AddChild(root.get(), "InvitePanel", 160.f, -490.f);
     auto* invite = invitePanel->AddComponent<InviteController>();
     SceneObject* inviteContent = PT::AddChild(invitePanel, "InviteContent");
     invite->contentRoot = inviteContent;
@@ -161,6 +163,7 @@ std::unique_ptr<SceneObject> LeaderboardScreen() {
     PT::Localize(Text(prompt, "Text", "Log in to play with your friends.", 32, 540, 110, 3, PT::kInk, 0.f,
                       -60.f, engine::HorizontalAlign::Center),
                  "txt_friends_login_prompt");
+    FacebookBannerClick::AddButton(prompt, 0.f, -200.f);
     return root;
 }
 

@@ -225,7 +225,7 @@ TEST_F(FriendsBoardTest, BoardHeartsInvitationLiftAndWeeklyReset) {
     // waiting in the inbox.
     before = Sent(CD::API_FriendInviteAll);
     const size_t inboxBefore = Sent(CD::API_RetRewardInbox);
-    Click(FriendsScreen()->Find("Content/Buttons/InvitePanel/InviteContent/InviteButton"));
+    Click(FriendsScreen()->Find("InvitePanel/InviteContent/InviteButton"));
     AwaitReply(CD::API_FriendInviteAll, before);
     EXPECT_EQ(LastBody(CD::API_FriendInviteAll)["facebook_id"].size(), 4u);
     EXPECT_EQ(TopText(), "You invited 4 friends and earned 40,000 coins! The bonus is in your inbox.");
@@ -389,7 +389,7 @@ TEST_F(FriendsBoardTest, FailuresLeaveAUsableMenuAndSayWhatHappened) {
 TEST_F(FriendsBoardTest, OnlyTheRowThatInvitedAnswersTheReply) {
     ToMenu();
     OpenFriends();
-    engine::SceneObject* panel = FriendsScreen()->Find("Content/Buttons/InvitePanel");
+    engine::SceneObject* panel = FriendsScreen()->Find("InvitePanel");
     auto prefab = engine::Resources::Load<engine::Prefab>(SocialScreens::InviteRowPath);
     UIInviteItem* rows[2] = {};
     for (int i = 0; i < 2; ++i) {
@@ -409,6 +409,28 @@ TEST_F(FriendsBoardTest, OnlyTheRowThatInvitedAnswersTheReply) {
     EXPECT_EQ(panel->GetComponentsInChildren<UIInviteItem>(true).size(), 1u) << "the invited row leaves";
     EXPECT_EQ(panel->GetComponentsInChildren<UIInviteItem>(true)[0]->user()->name, "Eve");
     EXPECT_FALSE(rows[1]->awaitingReply());
+}
+
+// A player not logged in opens the friends screen, logs in from it, and gets the board and the
+// invitation button there at once.
+TEST_F(FriendsBoardTest, LoggingInFromTheScreenShowsTheBoardAndTheInvitations) {
+    json world = Friends();
+    world["loggedIn"] = false;
+    Restart(world);
+    ToMenu();
+    OpenFriends();
+    LeadBoardController* board = Board();
+    engine::SceneObject* invite = FriendsScreen()->Find("InvitePanel/InviteContent");
+    EXPECT_TRUE(board->loginPrompt->activeSelf());
+    EXPECT_FALSE(invite->activeSelf());
+    Click(board->loginPrompt->Find("LoginButton"));
+    ASSERT_TRUE(
+        Pump([&] { return board->initialised() && engine::CurlHttpClient::Shared().running() == 0; }));
+    Step(30);
+    EXPECT_TRUE(board->contentRoot->activeSelf());
+    EXPECT_FALSE(board->loginPrompt->activeSelf());
+    EXPECT_TRUE(invite->activeSelf()) << "the invitation panel heard the login too";
+    EXPECT_EQ(Shown().size(), 4u);
 }
 
 }  // namespace
