@@ -49,6 +49,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIEventIconAnimation.h"
 #include "shop/MovieBonusPopup.h"
+#include "social/CaptureAnimePopup.h"
 #include "social/LineStickerPopup.h"
 
 namespace hexfeast {
@@ -486,6 +487,7 @@ void MainScene::Register() {
     CoinBonusPopup::RegisterTemplate();
     MovieBonusPopup::RegisterTemplate();
     LineStickerPopup::RegisterTemplate();
+    CaptureAnimePopup::RegisterTemplate();
     // The way back from a game, and from a request given up, passes through the loading scene.
     LoadingScene::Register();
     TutorialMainPopup::RegisterTemplate();

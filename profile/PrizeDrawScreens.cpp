@@ -20,6 +20,7 @@
 #include "profile/GachaController.h"
 #include "profile/GachaDessertController.h"
 #include "profile/SkeletonDessertController.h"
+#include "social/NativeShare.h"
 
 namespace hexfeast {
 
@@ -250,8 +251,13 @@ void BuildEating(SceneObject* screen, EatDessertController* eating, SkeletonDess
                engine::Callback<>(view, &SkeletonDessertController::OnClickSkipButton));
     auto* lock = PT::AddSprite(PT::AddChild(skip, "Lock", 90.f, 30.f), "icon_lock", 56, 56, 6, kWhite);
     eating->lockSprite = lock;
-    eating->shareButton = Button(screen, "ShareButton", -200.f, -500.f, "txt_share", "Share",
-                                 PT::ButtonStyle::Primary, 220, 96, {});
+    // The share button takes the screenshot; it is hidden in the picture itself.
+    SceneObject* share = Button(screen, "ShareButton", -200.f, -500.f, "txt_share", "Share",
+                                PT::ButtonStyle::Primary, 220, 96, {});
+    auto* native = share->AddComponent<NativeShare>();
+    native->m_disableItem = share->GetComponent<engine::UISprite>();
+    PT::WireClick(share, engine::Callback<>(native, &NativeShare::OnClick));
+    eating->shareButton = share;
 }
 
 }  // namespace

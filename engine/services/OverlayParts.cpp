@@ -15,6 +15,14 @@
 namespace engine::OverlayParts {
 
 SceneObject* Root(const std::string& name, Color backdrop) {
+    SceneObject* root = Layer(name);
+    SceneObject* back = Child(root, "Backdrop", 0.f, 0.f);
+    Sprite(back, "white", 4000, 4000, 0, backdrop);
+    back->AddComponent<UIBoxCollider>();
+    return root;
+}
+
+SceneObject* Layer(const std::string& name) {
     SceneObject* root = SceneObject::New(name);
     DontDestroyOnLoad(root);
     root->AddComponent<UIRoot>()->manualHeight = 1280;
@@ -22,9 +30,6 @@ SceneObject* Root(const std::string& name, Color backdrop) {
     // Above every popup: the platform's overlay covers the whole game while it shows.
     panel->sortingLayerName = "Popup";
     panel->sortingOrder = 30000;
-    SceneObject* back = Child(root, "Backdrop", 0.f, 0.f);
-    Sprite(back, "white", 4000, 4000, 0, backdrop);
-    back->AddComponent<UIBoxCollider>();
     return root;
 }
 

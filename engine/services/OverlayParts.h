@@ -16,6 +16,8 @@ namespace engine::OverlayParts {
 // A root of its own that survives scene loads, drawn above every popup, over a dimmed backdrop
 // that swallows touches.
 SceneObject* Root(const std::string& name, Color backdrop);
+// The same root without a backdrop: what it shows floats over the game and lets touches through.
+SceneObject* Layer(const std::string& name);
 SceneObject* Child(SceneObject* parent, const std::string& name, float x, float y);
 UISprite* Sprite(SceneObject* o, const std::string& name, int w, int h, int depth, Color color);
 UILabel* Label(SceneObject* o, const std::string& text, int size, int w, int h, int depth, Color color);

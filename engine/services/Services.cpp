@@ -16,6 +16,8 @@ struct StandIns {
     LocalBrowser browser;
     LocalRewardedVideo video;
     LocalStore store;
+    LocalShareSheet sharing;
+    LocalScreenCapture capture;
 
     StandIns() {
         Configure();
@@ -29,6 +31,8 @@ struct StandIns {
         browser.calls.Clear();
         video.Configure(ServiceScript::Section("rewardedVideo"));
         store.Configure(ServiceScript::Section("store"));
+        sharing.Reset();
+        capture.Reset();
         const nlohmann::json& device = ServiceScript::Section("device");
         if (auto it = device.find("language"); it != device.end() && it->is_string())
             Device::SetLanguageOverride(it->get<std::string>().substr(0, 64));
@@ -64,6 +68,12 @@ LocalRewardedVideo& Services::LocalVideo() {
 }
 LocalStore& Services::LocalPurchases() {
     return The().store;
+}
+LocalShareSheet& Services::LocalSharing() {
+    return The().sharing;
+}
+LocalScreenCapture& Services::LocalCapture() {
+    return The().capture;
 }
 
 void Services::ResetStandIns() {

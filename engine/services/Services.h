@@ -8,6 +8,8 @@
 #include "engine/services/LocalSocialNetwork.h"
 #include "engine/services/LocalStore.h"
 #include "engine/services/PushService.h"
+#include "engine/services/ScreenCapture.h"
+#include "engine/services/ShareSheet.h"
 
 namespace engine {
 
@@ -20,6 +22,8 @@ class Services {
     static Browser& WebBrowser() { return LocalWebBrowser(); }
     static RewardedVideo& Video() { return LocalVideo(); }
     static Store& Purchases() { return LocalPurchases(); }
+    static ShareSheet& Sharing() { return LocalSharing(); }
+    static ScreenCapture& Capture() { return LocalCapture(); }
 
     // The stand-ins themselves, for tests to script and read.
     static LocalSocialNetwork& LocalSocial();
@@ -29,6 +33,8 @@ class Services {
     static LocalBrowser& LocalWebBrowser();
     static LocalRewardedVideo& LocalVideo();
     static LocalStore& LocalPurchases();
+    static LocalShareSheet& LocalSharing();
+    static LocalScreenCapture& LocalCapture();
 
     // Every stand-in back to the script (read again from ServiceScript), nothing recorded, no
     // answer waiting; the script's "device" section ("language", "appVersion") is applied too.

@@ -90,6 +90,14 @@ bool FrameDrawer::lastCaptureSucceeded() {
     return S().captureOk;
 }
 
+void FrameDrawer::DrawFrameInto(Renderer& target) {
+    State& s = S();
+    target.BeginFrame(s.clear);
+    const auto drawers = s.drawers;
+    for (const auto& d : drawers) d.fn(target);
+    UIDrawList::Submit(target);
+}
+
 void FrameDrawer::DrawFrame() {
     State& s = S();
     Renderer* r = s.renderer;

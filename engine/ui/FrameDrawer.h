@@ -37,6 +37,10 @@ class FrameDrawer {
 
     // One frame now (the draw stage calls this).
     static void DrawFrame();
+    // The world and the interface as the next frame would show them, into another renderer
+    // through its own camera, from BeginFrame on; the overlays stay out. The caller reads the
+    // pixels and ends the frame.
+    static void DrawFrameInto(Renderer& target);
 };
 
 }  // namespace engine
