@@ -54,24 +54,10 @@ std::unique_ptr<engine::SceneObject> Speech(const char* name, const char* key, c
     return root;
 }
 
-// A picture popup of the round: the pages of the how-to-play popup that it keeps, each with its text.
-std::unique_ptr<engine::SceneObject> Pictures(const char* name,
-                                              const std::vector<std::pair<int, const char*>>& pages) {
-    std::unique_ptr<engine::SceneObject> root = BuildFrom(TutorialGamePopup::ClassName, name);
-    auto* popup = root->GetComponent<TutorialGamePopup>();
-    engine::SceneObject* holder = root->Find("Board/PageView/Pages");
-    if (!popup || !holder) return root;
-    std::vector<engine::SceneObject*> unused = holder->children();
-    for (size_t slot = 0; slot < pages.size(); ++slot) {
-        engine::SceneObject* page = holder->Find("Page" + std::to_string(pages[slot].first));
-        if (!page) continue;
-        std::erase(unused, page);
-        if (engine::SceneObject* text = page->Find("Text"))
-            if (auto* label = text->GetComponent<engine::UILabel>()) label->setText(pages[slot].second);
-        page->transform().setLocalPosition({560.f * static_cast<float>(slot), 0.f, 0.f});
-    }
-    for (engine::SceneObject* page : unused) engine::DestroyImmediate(page);
-    popup->m_pageCount = static_cast<int>(pages.size());
+// A picture popup of the round: the pages of the how-to-play popup that it keeps.
+std::unique_ptr<engine::SceneObject> Pictures(const char* name, const std::vector<int>& pages) {
+    std::unique_ptr<engine::SceneObject> root = TutorialGamePopup::TemplateOf(pages);
+    root->setName(name);
     return root;
 }
 
@@ -98,15 +84,9 @@ void JewelGamePopups::Register() {
                       "The rainbow jewel joins any two colours. Chain all seven at once!\nTap to go on.");
     });
     engine::Resources::RegisterPrefab(path + kPicture2, [] {
-        return Pictures(kPicture2, {{4, "Every fourth combo leaves a bomb: it clears the jewels around it."},
-                                    {5,
-                                     "A chain of six leaves a rainbow jewel; a chain of ten a clock that "
-                                     "adds time."}});
+        return Pictures(kPicture2, {4, 5});
     });
-    engine::Resources::RegisterPrefab(path + kPicture3, [] {
-        return Pictures(kPicture3,
-                        {{6, "Chain fast, keep your combo going and fill the fever gauge. Enjoy!"}});
-    });
+    engine::Resources::RegisterPrefab(path + kPicture3, [] { return Pictures(kPicture3, {6}); });
 }
 
 }  // namespace hexfeast

@@ -115,7 +115,7 @@ void PagedTutorialPopup::KeepOnlyPage(int page) {
 
 void PagedTutorialPopup::OnChangePage(const Notification& notification) {
     if (!notification.data) return;
-    SetContent(notification.data->GetOr<int32_t>("index", 0),
+    SetContent(PageOfChild(notification.data->GetOr<int32_t>("index", 0)),
                notification.data->GetOr<bool>("isLastChild", false));
 }
 

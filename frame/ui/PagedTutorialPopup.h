@@ -58,6 +58,8 @@ class PagedTutorialPopup : public ConfirmPopup {
     };
     // The title of a page; none leaves the title empty.
     virtual const PageTitle* TitleOf(int page) const = 0;
+    // The page that the carousel's child at `index` shows (-1 for none).
+    virtual int PageOfChild(int index) const { return index; }
     // Told when the player closed the popup by its button, or by its background when that closes it.
     virtual void AnnounceClose() = 0;
     // Destroys at once every page but the one at `page`, from the last down to the first.

@@ -1,5 +1,6 @@
 #include "frame/ui/TutorGameDialogPopup.h"
 
+#include "engine/ui/UILabel.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -13,9 +14,14 @@ std::unique_ptr<engine::SceneObject> SpeechTemplate() {
     using PT = PopupTemplates;
     auto root = engine::SceneObject::Create(TutorGameDialogPopup::ClassName);
     auto* popup = root->AddComponent<TutorGameDialogPopup>();
-    engine::SceneObject* board = PT::AddBoard(root.get(), 560, 220);
+    engine::SceneObject* board = PT::AddBoard(root.get(), 560, 250);
     board->transform().setLocalPosition({0.f, -380.f, 0.f});
-    engine::SceneObject* marker = PT::AddChild(board, "Marker", 240.f, -70.f);
+    // A speech has no button: its text takes the board, and a long one shrinks to fit it whole.
+    if (auto* text = board->Find("Content")->GetComponent<engine::UILabel>()) {
+        text->SetDimensions(460, 190);
+        text->setOverflow(engine::UILabel::Overflow::ShrinkContent);
+    }
+    engine::SceneObject* marker = PT::AddChild(board, "Marker", 240.f, -85.f);
     PT::AddSprite(marker, "circle", 40, 40, 3, PT::kYes);
     popup->m_bounceTarget = marker;
     PT::AddDialogPanelAndPreset(root.get(), board);

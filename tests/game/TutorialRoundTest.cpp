@@ -6,7 +6,10 @@
 #include <map>
 #include <string>
 
+#include "engine/core/Resources.h"
+#include "engine/render/HeadlessRenderer.h"
 #include "engine/storage/Config.h"
+#include "engine/ui/UILabel.h"
 #include "engine/storage/DataFolder.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -62,13 +65,27 @@ class TutorialRoundTest : public BoardTest {
         Step(1, 2.f);
         Step(40);
     }
-    void ClosePictures(const std::string& name) {
+    // The player reads the pictures, each under the title of its own page, and closes them.
+    void ClosePictures(const std::string& name, const std::vector<int>& pages) {
         auto* pictures = PopupManager::Instance()->GetToppestPopup<TutorialGamePopup>();
         ASSERT_NE(pictures, nullptr);
         ASSERT_EQ(pictures->gameObject()->name(), name + "(Clone)");
+        engine::SceneObject* shown = pictures->m_pageCarousel->gameObject();
+        ASSERT_EQ(shown->childCount(), pages.size());
+        for (size_t i = 0; i < pages.size(); ++i) {
+            if (i > 0) {
+                pictures->m_pageCarousel->CenterOnNext();
+                Step(40);
+            }
+            EXPECT_EQ(pictures->m_titleLabel->text(), Title(pages[i])) << "page " << pages[i];
+            EXPECT_EQ(shown->GetChild(i)->Find("Text")->GetComponent<engine::UILabel>()->text(),
+                      TutorialGamePopup::Pages()[static_cast<size_t>(pages[i])].text);
+        }
+        EXPECT_TRUE(pictures->m_closeButton->activeSelf());
         pictures->OnClickButton();
         Step(40);
     }
+    static std::string Title(int page) { return page == 6 ? "享受遊戲吧！" : page >= 4 ? "SP魔法珠" : "如何清除魔法珠"; }
     bool Shown(Cell c) { return J(c)->getState() == JewelState::Normal; }
 
     std::filesystem::path folder;
@@ -126,7 +143,7 @@ TEST_F(TutorialRoundTest, FourPreparedChainsThenTheRoundWithTheExperienceAndBest
     // Two seconds later the picture popup; a second after it closes, step 3 and its speech.
     Step(1, 2.f);
     Step(2);
-    ClosePictures(JewelGamePopups::kPicture2);
+    ClosePictures(JewelGamePopups::kPicture2, {4, 5});
     Step(1, 1.f);
     Step(2);
     EXPECT_EQ(log.count[JewelController::TUTOR_FINGER_STEP_3_START_NOTIFICATION], 1);
@@ -146,7 +163,7 @@ TEST_F(TutorialRoundTest, FourPreparedChainsThenTheRoundWithTheExperienceAndBest
     // The last picture popup ends the tutorial: the stored step becomes 2, the round is announced.
     Step(1, 1.f);
     Step(2);
-    ClosePictures(JewelGamePopups::kPicture3);
+    ClosePictures(JewelGamePopups::kPicture3, {6});
     EXPECT_EQ(profile->getTutorialStep(), 2);
     EXPECT_EQ(log.count[JewelController::GAME_PREPARE_NOTIFICATION], 1);
     Step(1, 3.05f);
@@ -157,6 +174,20 @@ TEST_F(TutorialRoundTest, FourPreparedChainsThenTheRoundWithTheExperienceAndBest
     EXPECT_EQ(controller->getMaxCombo(), 2);
     for (int x = 0; x < JewelController::kColumns; ++x)
         for (int y = 0; y < JewelController::kRows; ++y) ASSERT_EQ(J(x, y)->getState(), JewelState::Normal);
+}
+
+// Each speech shows its whole text on its board at the size it was written for.
+TEST_F(TutorialRoundTest, SpeechTextsFitTheirBoard) {
+    engine::HeadlessRenderer renderer{{720.f, 1280.f}};
+    for (const char* name : {JewelGamePopups::kDialog1, JewelGamePopups::kDialog2, JewelGamePopups::kDialog3}) {
+        auto speech =
+            engine::Resources::Load<engine::Prefab>(std::string(PopupManager::PopupTemplatePath) + name)->Build();
+        auto* text = speech->Find("Board/Content")->GetComponent<engine::UILabel>();
+        engine::TextStyle whole = text->style();
+        whole.maxHeight = 0.f;
+        whole.shrinkToFit = false;
+        EXPECT_LE(renderer.MeasureText(whole, text->text()).y, static_cast<float>(text->height())) << name;
+    }
 }
 
 }  // namespace

@@ -166,6 +166,39 @@ TEST_F(TutorialPopupTest, ShowPageKeepsOnlyThatPage) {
     EXPECT_EQ(p->m_pageCarousel->gameObject()->GetChild(0)->name(), "Page4");
     EXPECT_EQ(p->m_titleLabel->text(), "SP魔法珠");
     EXPECT_EQ(Buttons(p), "close");
+    PostPage(0, true);
+    EXPECT_EQ(p->m_titleLabel->text(), "SP魔法珠") << "the page kept is still page 4 when it is dragged";
+}
+
+// A popup of some of the pages titles each by the page it is, not by its place in the popup.
+TEST_F(TutorialPopupTest, APopupOfSomePagesTitlesThemByTheirOwnPages) {
+    engine::Resources::RegisterPrefab("Prefabs/Popup/LastPages",
+                                      [] { return TutorialGamePopup::TemplateOf({3, 4, 6}); });
+    auto* p = M().Add<TutorialGamePopup>(nullptr, "LastPages");
+    Step();
+    EXPECT_EQ(p->m_titleLabel->text(), "如何清除魔法珠");
+    EXPECT_EQ(Buttons(p), "next");
+    PostPage(1, false);
+    EXPECT_EQ(p->m_titleLabel->text(), "SP魔法珠");
+    PostPage(2, true);
+    EXPECT_EQ(p->m_titleLabel->text(), "享受遊戲吧！");
+    EXPECT_EQ(Buttons(p), "close");
+    PostPage(3, true);
+    EXPECT_EQ(p->m_titleLabel->text(), "") << "past its pages: no title";
+    const auto pages = p->m_pageCarousel->gameObject()->children();
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[2]->Find("Text")->GetComponent<engine::UILabel>()->text(), TutorialGamePopup::Pages()[6].text);
+}
+
+TEST_F(TutorialPopupTest, TheFullPopupHasAWrittenTextOnEveryPage) {
+    auto* p = M().Add<TutorialGamePopup>();
+    Step();
+    const auto pages = p->m_pageCarousel->gameObject()->children();
+    ASSERT_EQ(pages.size(), 7u);
+    for (engine::SceneObject* page : pages) {
+        const std::string& text = page->Find("Text")->GetComponent<engine::UILabel>()->text();
+        EXPECT_GT(text.size(), 20u) << page->name() << ": " << text;
+    }
 }
 
 TEST_F(TutorialPopupTest, SpeechPopupClosesTwoSecondsAfterFinishAndOnlyOnce) {
