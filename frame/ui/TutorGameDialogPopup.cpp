@@ -17,10 +17,8 @@ std::unique_ptr<engine::SceneObject> SpeechTemplate() {
     engine::SceneObject* board = PT::AddBoard(root.get(), 560, 250);
     board->transform().setLocalPosition({0.f, -380.f, 0.f});
     // A speech has no button: its text takes the board, and a long one shrinks to fit it whole.
-    if (auto* text = board->Find("Content")->GetComponent<engine::UILabel>()) {
-        text->SetDimensions(460, 190);
+    if (auto* text = board->Find("Content")->GetComponent<engine::UILabel>())
         text->setOverflow(engine::UILabel::Overflow::ShrinkContent);
-    }
     engine::SceneObject* marker = PT::AddChild(board, "Marker", 240.f, -85.f);
     PT::AddSprite(marker, "circle", 40, 40, 3, PT::kYes);
     popup->m_bounceTarget = marker;
