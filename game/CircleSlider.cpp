@@ -4,20 +4,33 @@
 #include <cmath>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "frame/NotificationCenter.h"
+#include "frame/ObserveTable.h"
 #include "game/JewelController.h"
 
 namespace hexfeast {
 
 void CircleSlider::Awake() {
-    NotificationCenter::defaultCenter().RegisterObserver(
-        JewelController::GAME_PREPARE_NOTIFICATION, notificationDelegate(this, &CircleSlider::OnGamePrepare));
+    Observe(true);
 }
 
 void CircleSlider::OnDestroy() {
-    NotificationCenter::defaultCenter().RemoveObserver(
-        JewelController::GAME_PREPARE_NOTIFICATION, notificationDelegate(this, &CircleSlider::OnGamePrepare));
+    Observe(false);
+}
+
+void CircleSlider::Observe(bool on) {
+    using Handler = void (CircleSlider::*)(const Notification&);
+    static const std::pair<const char*, Handler> kObservers[] = {
+        {JewelController::GAME_PREPARE_NOTIFICATION, &CircleSlider::OnGamePrepare},
+        {JewelController::GAME_TIMEUP_NOTIFICATION, &CircleSlider::OnTimeUp},
+    };
+    ObserveTable(this, kObservers, on);
+}
+
+void CircleSlider::OnTimeUp(const Notification&) {
+    SetTime(0.f, true);
 }
 
 void CircleSlider::OnGamePrepare(const Notification& n) {

@@ -28,11 +28,16 @@ class CircleSlider : public engine::Component {
     float m_angleRange = -180.f;
 
     void OnGamePrepare(const Notification& n);
+    // The ring empties: the last frame of play may have left it on its final whole second.
+    void OnTimeUp(const Notification& n);
     void SetTime(float t, bool force);
 
     void Awake() override;
     void OnDestroy() override;
     void Update() override;
+
+  private:
+    void Observe(bool on);
 };
 
 }  // namespace hexfeast

@@ -68,6 +68,15 @@ TEST_F(RoundDisplayTest, TheRingMovesInWholeSecondsWhilePlayingAndStandsStillOth
     EXPECT_FLOAT_EQ(Needle(), 90.f);
 }
 
+TEST_F(RoundDisplayTest, AtTimeUpTheRingIsEmptyThoughTheLastFrameOfPlayShowedASecond) {
+    RunDownTo(0.5f);
+    ASSERT_EQ(ring->m_timeLabel->text(), "1");
+    while (controller->getGameState() == GameState::Playing) Step(1, 1.f);
+    EXPECT_EQ(ring->m_timeLabel->text(), "0");
+    EXPECT_FLOAT_EQ(ring->m_fillSprite->fillAmount, 0.f);
+    EXPECT_FLOAT_EQ(Needle(), 90.f);
+}
+
 TEST_F(RoundDisplayTest, CountsEndOnTheLatestTotalAndAResetStartsThemFromZero) {
     Post(JewelController::GAME_COIN_UPDATE_NOTIFICATION, 100);
     Step(6);
