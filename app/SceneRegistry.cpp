@@ -28,6 +28,7 @@
 #include "profile/PrizeDrawScreens.h"
 #include "shop/ShopScreens.h"
 #include "social/SocialScreens.h"
+#include "social/NoticeScreen.h"
 #include "social/TestFacebook.h"
 
 namespace hexfeast {
@@ -54,6 +55,7 @@ void SceneRegistry::RegisterAll() {
     CollectionScreens::RegisterAll();
     MainScene::AddScreens("collection", CollectionMenu::Place);
     MainScene::AddScreens("prize draw", PrizeDrawScreens::Place);
+    MainScene::AddScreens("notice", NoticeScreen::Place);
     MainScene::AddScreens("friends", SocialScreens::Place);
     ShopScreens::RegisterAll();
     MainScene::AddScreens("shops", ShopScreens::Place);

@@ -69,6 +69,11 @@ LocalRewardedVideo& Services::LocalVideo() {
 LocalStore& Services::LocalPurchases() {
     return The().store;
 }
+WebView* Services::AddWebView(SceneObject* parent) {
+    SceneObject* object = parent->AddChild(SceneObject::Create("WebView"));
+    return object->AddComponent<LocalWebView>();
+}
+
 LocalShareSheet& Services::LocalSharing() {
     return The().sharing;
 }

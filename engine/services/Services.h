@@ -10,6 +10,7 @@
 #include "engine/services/PushService.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/ShareSheet.h"
+#include "engine/services/WebView.h"
 
 namespace engine {
 
@@ -24,6 +25,8 @@ class Services {
     static Store& Purchases() { return LocalPurchases(); }
     static ShareSheet& Sharing() { return LocalSharing(); }
     static ScreenCapture& Capture() { return LocalCapture(); }
+    // A web view on a new child of the parent, named "WebView"; its calls are in LocalWebView::Calls().
+    static WebView* AddWebView(SceneObject* parent);
 
     // The stand-ins themselves, for tests to script and read.
     static LocalSocialNetwork& LocalSocial();
