@@ -115,6 +115,9 @@ void LocalWebView::Init(Message onScript, bool transparent, const std::string& u
     UILabel* text = Label(Child(card, "Text", 0.f, 0.f), "", 26, 100, 100, 3, Color::FromBytes(77, 46, 26));
     text->setEffect(UILabel::Effect::None, Color::White(), 0);
     text->setFont(UIFont::Of(UIFont::Role::Body));
+    // The page's text wraps in its column and shrinks when it is longer than the view.
+    text->setOverflow(UILabel::Overflow::ShrinkContent);
+    text->alignment = HorizontalAlign::Left;
     text_ = text;
     Button(card, "OpenInBrowser", 0.f, 0.f, 320, 84, "button_secondary", "Open in browser", 4,
            Callback<>(this, &LocalWebView::OpenInBrowser));
