@@ -251,11 +251,15 @@ void BuildEating(SceneObject* screen, EatDessertController* eating, SkeletonDess
                engine::Callback<>(view, &SkeletonDessertController::OnClickSkipButton));
     auto* lock = PT::AddSprite(PT::AddChild(skip, "Lock", 90.f, 30.f), "icon_lock", 56, 56, 6, kWhite);
     eating->lockSprite = lock;
-    // The share button takes the screenshot; it is hidden in the picture itself.
-    SceneObject* share = Button(screen, "ShareButton", -200.f, -500.f, "txt_share", "Share",
-                                PT::ButtonStyle::Primary, 220, 96, {});
+    // The share button takes the screenshot. It is kept out of the picture through a holder of
+    // its own, whose alpha nothing else drives (the button's press look tweens the button's).
+    SceneObject* holder = PT::AddChild(screen, "ShareHolder", -200.f, -500.f);
+    auto* holderWidget = holder->AddComponent<engine::UIWidget>();
+    holderWidget->SetDimensions(220, 96);
+    SceneObject* share =
+        Button(holder, "ShareButton", 0.f, 0.f, "txt_share", "Share", PT::ButtonStyle::Primary, 220, 96, {});
     auto* native = share->AddComponent<NativeShare>();
-    native->m_disableItem = share->GetComponent<engine::UISprite>();
+    native->m_disableItem = holderWidget;
     PT::WireClick(share, engine::Callback<>(native, &NativeShare::OnClick));
     eating->shareButton = share;
 }

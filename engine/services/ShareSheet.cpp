@@ -102,7 +102,7 @@ void LocalShareSheet::Save(const std::string& text, const std::string& imagePath
     lastSaved = target;
     calls.Add("Saved", {target.string()});
     Log::Info("share: saved ", target.string());
-    ShowToast("Shared! Saved as shared/" + target.filename().string());
+    ShowToast("Shared! Saved as\nshared/" + target.filename().string());
 }
 
 void LocalShareSheet::ShowToast(const std::string& text) {
@@ -113,7 +113,8 @@ void LocalShareSheet::ShowToast(const std::string& text) {
     SceneObject* card = Child(root, "Card", 0.f, -470.f);
     Sprite(card, "panel", 660, 150, 1, Color::White());
     Sprite(Child(card, "Icon", -250.f, 4.f), "mascot_4", 96, 106, 2, Color::White());
-    UILabel* label = Label(Child(card, "Text", 55.f, 0.f), text, 26, 500, 110, 3, Color::White());
+    UILabel* label = Label(Child(card, "Text", 50.f, 0.f), text, 24, 500, 110, 3, Color::White());
+    label->setOverflow(UILabel::Overflow::ShrinkContent);
     toast->label = label;
     toast_ = toast;
 }
