@@ -27,16 +27,9 @@ std::string DayOf(const DateTime& date) {
 
 // The check box and its text, under the list.
 void AddCheckBox(SceneObject* board) {
-    SceneObject* box = PT::AddChild(board, "CheckBox", -200.f, -190.f);
-    PT::AddSprite(box, "checkbox_off", 64, 64, 3, engine::Color::White());
-    box->AddComponent<engine::UIBoxCollider>();
-    SceneObject* tick = PT::AddChild(box, "Tick");
-    auto* toggle = box->AddComponent<engine::UIToggle>();
-    toggle->activeSprite = PT::AddSprite(tick, "checkbox_on", 64, 64, 4, engine::Color::White());
-    auto* label = PT::AddLabel(board, "CheckBoxLabel", "Don't show again today", 26, 360, 60, 3, PT::kInk);
-    label->gameObject()->transform().setLocalPosition({30.f, -190.f, 0.f});
-    PT::Localize(label, "txt_event_hide_today");
-    box->AddComponent<EventListController>()->checkBox = toggle;
+    engine::UIToggle* toggle =
+        PT::AddCheckBox(board, -200.f, -190.f, "Don't show again today", "txt_event_hide_today");
+    toggle->gameObject()->AddComponent<EventListController>()->checkBox = toggle;
 }
 
 }  // namespace

@@ -37,18 +37,6 @@ void AddStickerSheet(SceneObject* board) {
     }
 }
 
-void AddCheckBox(SceneObject* board, LineStickerPopup* popup) {
-    SceneObject* box = PT::AddChild(board, "CheckBox", -210.f, -250.f);
-    PT::AddSprite(box, "checkbox_off", 64, 64, 3, Color::White());
-    box->AddComponent<engine::UIBoxCollider>();
-    auto* toggle = box->AddComponent<engine::UIToggle>();
-    toggle->activeSprite = PT::AddSprite(PT::AddChild(box, "Tick"), "checkbox_on", 64, 64, 4, Color::White());
-    popup->dontShowToggle = toggle;
-    auto* label = PT::AddLabel(board, "CheckBoxLabel", "Don't show again today", 26, 380, 60, 3, PT::kInk);
-    label->gameObject()->transform().setLocalPosition({30.f, -250.f, 0.f});
-    PT::Localize(label, "txt_sticker_hide_today");
-}
-
 }  // namespace
 
 void LineStickerPopup::RegisterTemplate() {
@@ -75,7 +63,8 @@ void LineStickerPopup::RegisterTemplate() {
         auto* banner = get->AddComponent<StickerOnClickToUrl>();
         PT::WireClick(get, engine::Callback<>(banner, &StickerOnClickToUrl::OnClick));
         PT::Localize(get, "Label", "txt_sticker_get");
-        AddCheckBox(board, popup);
+        popup->dontShowToggle =
+            PT::AddCheckBox(board, -210.f, -250.f, "Don't show again today", "txt_sticker_hide_today");
         SceneObject* close = PT::AddButton(board, "Button", 0.f, -335.f, "Close", PT::ButtonStyle::Secondary);
         PT::WireClick(close,
                       engine::Callback<>(static_cast<ConfirmPopup*>(popup), &ConfirmPopup::OnClickButton));

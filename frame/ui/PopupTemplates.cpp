@@ -255,6 +255,19 @@ SceneObject* PopupTemplates::AddButton(SceneObject* board, const std::string& na
     return button;
 }
 
+engine::UIToggle* PopupTemplates::AddCheckBox(SceneObject* board, float x, float y, const std::string& text,
+                                              const std::string& key) {
+    SceneObject* box = AddChild(board, "CheckBox", x, y);
+    AddSprite(box, "checkbox_off", 64, 64, 3, Color::White());
+    box->AddComponent<engine::UIBoxCollider>();
+    auto* toggle = box->AddComponent<engine::UIToggle>();
+    toggle->activeSprite = AddSprite(AddChild(box, "Tick"), "checkbox_on", 64, 64, 4, Color::White());
+    auto* label = AddLabel(board, "CheckBoxLabel", text, 26, 380, 60, 3, kInk);
+    label->gameObject()->transform().setLocalPosition({x + 230.f, y, 0.f});
+    Localize(label, key);
+    return toggle;
+}
+
 SceneObject* PopupTemplates::AddCloseButton(SceneObject* parent, const std::string& name, float x, float y) {
     SceneObject* button = AddChild(parent, name, x, y);
     button->setTag(ButtonEffectSetter::ButtonTag);

@@ -11,6 +11,7 @@
 #include "engine/ui/UIAtlas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
+#include "engine/ui/UIToggle.h"
 #include "frame/ui/ConfirmPopup.h"
 #include "frame/ui/YesNoPopup.h"
 
@@ -54,6 +55,10 @@ class PopupTemplates {
     // The round red close button of the kit, without a caption; its clicks are wired by the caller.
     static engine::SceneObject* AddCloseButton(engine::SceneObject* parent, const std::string& name, float x,
                                                float y);
+    // A check box "CheckBox" at (x, y) with its text "CheckBoxLabel" to its right, for a popup's
+    // "don't show again today" choice; returns its toggle.
+    static engine::UIToggle* AddCheckBox(engine::SceneObject* board, float x, float y,
+                                         const std::string& text, const std::string& key);
     // The full-screen widget "TouchBlocker" that swallows touches while shown.
     static engine::SceneObject* AddTouchBlocker(engine::SceneObject* root);
     // A panel on the root and the dialog preset: fade of the panel and a pop of the board.
