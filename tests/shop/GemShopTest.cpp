@@ -122,7 +122,9 @@ TEST_F(GemShopTest, PurchaseTable) {
         EXPECT_EQ(failures->posted.size(), c.confirmed ? 0u : 1u) << "the flow's failure is announced once";
         EXPECT_TRUE(Store().PendingPurchases().empty());
         EXPECT_EQ(engine::FindObjectOfType<MascotLoadingPopup>(), nullptr) << "no waiting popup is left";
-        if (c.confirmed) EXPECT_EQ(ProfileManager::instance()->getIAPReceiptToken(), "");
+        if (c.confirmed) {
+            EXPECT_EQ(ProfileManager::instance()->getIAPReceiptToken(), "");
+        }
         EXPECT_TRUE(game->StrictViolations().empty());
     }
 }

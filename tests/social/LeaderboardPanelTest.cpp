@@ -94,7 +94,9 @@ TEST_F(LeaderboardPanelTest, TheLiftPassesTheFriendsTheNewScoreBeats) {
         Reshow();
         ASSERT_TRUE(board->animating()) << "showing the panel starts the lift";
         Step(2);
-        if (c.rowMoves) EXPECT_NE(Blocker(), nullptr) << "input is blocked during the lift";
+        if (c.rowMoves) {
+            EXPECT_NE(Blocker(), nullptr) << "input is blocked during the lift";
+        }
         const float startX = board->ownRow()->transform().localPosition().x;
         Step(30, 1.f / 30.f);
         if (c.rowMoves) {
