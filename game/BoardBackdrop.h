@@ -34,8 +34,8 @@ class BoardBackdrop : public engine::Copyable<BoardBackdrop> {
 
     engine::Ref<HexGridLayout> m_grid;
     engine::Ref<BoardCamera> m_camera;
-    // Drawn before the camera's jewels (order 0).
-    int drawOrder = -1;
+    // Drawn before the camera's jewels (order 0) and under the fever's moving pattern (order -1).
+    int drawOrder = -2;
 
     // 0 calm, 1 hot; follows the fever notifications.
     float feverBlend() const { return feverBlend_; }

@@ -12,6 +12,8 @@
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/ui/FrameDrawer.h"
+#include "frame/NotificationCenter.h"
+#include "game/JewelController.h"
 #include "game/JewelGamePrefabs.h"
 #include "tests/game/BoardFixture.h"
 
@@ -113,6 +115,28 @@ TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
             std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
         EXPECT_TRUE(drawn.count(art)) << art;
     }
+}
+
+// In a fever the moving pattern shows over the hot backdrop, not hidden under it.
+TEST_F(BoardArtTest, TheFeverPatternIsDrawnOverTheHotBackdrop) {
+    engine::HeadlessRenderer renderer;
+    engine::FrameDrawer::Attach(&renderer);
+    LoadGame();
+    NotificationCenter::defaultCenter().PostNotification(nullptr, JewelController::FEVER_START_NOTIFICATION);
+    Step(60);  // the hot backdrop has faded in
+    engine::FrameDrawer::Attach(nullptr);
+    const auto& frame = renderer.lastFrame();
+    auto first = [&](const char* art) {
+        for (size_t i = 0; i < frame.size(); ++i)
+            if (frame[i].kind == engine::DrawKind::Sprite &&
+                std::filesystem::path(frame[i].texture).filename() == art)
+                return static_cast<long>(i);
+        return -1L;
+    };
+    const long backdrop = first("background_fever.svg"), pattern = first("fever_pattern.svg");
+    ASSERT_GE(backdrop, 0);
+    ASSERT_GE(pattern, 0) << "the pattern is drawn in a fever";
+    EXPECT_GT(pattern, backdrop);
 }
 
 // The jewels of the chain under the finger read as picked up: drawn larger and higher than the rest
