@@ -1,6 +1,11 @@
 #include "shop/AdsController.h"
 
+#include <climits>
+#include <vector>
+
+#include "engine/core/Log.h"
 #include "engine/core/Manager.h"
+#include "engine/services/Device.h"
 #include "engine/services/Services.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
@@ -18,7 +23,49 @@ std::string AdsController::MediationZone() {
 }
 
 AdNetwork AdsController::currentAdNetwork = AdNetwork::FirstNetwork;
+int32_t AdsController::zoneIndex = 0;
 bool AdsController::adNetworkChosen = false;
+
+namespace {
+
+// A zone id is a short text issued by the network; a setting longer than this is not one.
+constexpr std::size_t MaxZoneIdLength = 64;
+
+std::array<std::string, AdsController::ZoneCount> SecondNetworkZoneIdsFromSettings() {
+    std::array<std::string, AdsController::ZoneCount> ids;
+    const std::vector<std::string> configured =
+        engine::Config::Instance().GetStrings("ads.secondNetworkZoneIds");
+    for (std::size_t i = 0; i < ids.size() && i < configured.size(); ++i) {
+        if (configured[i].size() <= MaxZoneIdLength)
+            ids[i] = configured[i];
+        else
+            engine::Log::Error("ads.secondNetworkZoneIds: entry " + std::to_string(i) + " is too long; ignored");
+    }
+    return ids;
+}
+
+bool IsZone(int32_t zone) {
+    return zone >= 0 && zone < AdsController::ZoneCount;
+}
+
+void RecordNotReady(AdNetwork network, const std::string& zoneId) {
+    if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
+        recorder->OnAdNotReady(AdsController::NetworkTypeName(network), zoneId);
+}
+
+}  // namespace
+
+const char* AdsController::NetworkTypeName(AdNetwork network) {
+    switch (network) {
+        case AdNetwork::FirstNetwork:
+            return "FirstNetwork";
+        case AdNetwork::SecondNetwork:
+            return "SecondNetwork";
+        case AdNetwork::Count:
+            break;
+    }
+    return "";
+}
 
 void AdsController::Awake() {
     engine::Manager<AdsController>::Remember(this);
@@ -26,8 +73,9 @@ void AdsController::Awake() {
         currentAdNetwork = AdNetwork::FirstNetwork;
         adNetworkChosen = true;
         if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
-            recorder->firstRandomChoseAds("FirstNetwork");
+            recorder->firstRandomChoseAds(NetworkTypeName(currentAdNetwork));
     }
+    secondNetworkZoneIds = SecondNetworkZoneIdsFromSettings();
     Observe(true);
     StartMediation();
 }
@@ -81,19 +129,117 @@ engine::Task AdsController::PostFailNextFrame() {
 }
 
 void AdsController::OnMediationAdState(const std::string& state, const std::string&) {
-    const char* name = nullptr;
     if (state == engine::RewardedVideo::StateComplete)
-        name = SHOWN_ADS_NOTIFICATION;
+        PostOutcome(true, MediationZone());
     else if (state == engine::RewardedVideo::StateIncomplete)
-        name = ADS_FAIL_TO_SHOW_NOTIFICATION;
-    if (!name) return;
-    NotificationCenter::defaultCenter().PostNotification(this, name,
-                                                         engine::Table::Make({{"zone", MediationZone()}}));
+        PostOutcome(false, MediationZone());
+}
+
+void AdsController::PostOutcome(bool shown, const std::string& zone) {
+    NotificationCenter::defaultCenter().PostNotification(
+        this, shown ? SHOWN_ADS_NOTIFICATION : ADS_FAIL_TO_SHOW_NOTIFICATION,
+        engine::Table::Make({{"zone", zone}}));
 }
 
 void AdsController::StartMediationTestSuite() {
     engine::Services::Video().ShowTestSuite();
 }
+
+bool AdsController::IsZoneReady(int32_t zone) {
+    for (;;) {
+        bool ready = false;
+        if (currentAdNetwork == AdNetwork::FirstNetwork)
+            ready = IsFirstNetworkReady(zone);
+        else if (currentAdNetwork == AdNetwork::SecondNetwork)
+            ready = IsSecondNetworkReady(zone);
+        if (ready) return true;
+        const int32_t before = fallbackCount;
+        if (fallbackCount < INT32_MAX) ++fallbackCount;
+        if (before > 0) return false;
+        SwitchAdNetwork();
+    }
+}
+
+bool AdsController::IsFirstNetworkReady(int32_t zone) {
+    if (IsZone(zone) && engine::Services::Adverts().IsReady(placementIds[zone])) return true;
+    RecordNotReady(AdNetwork::FirstNetwork, IsZone(zone) ? placementIds[zone] : "");
+    return false;
+}
+
+bool AdsController::IsSecondNetworkReady(int32_t zone) {
+    if (IsZone(zone) && engine::Services::SecondVideoNetwork().IsRewardedZoneAvailable(secondNetworkZoneIds[zone]))
+        return true;
+    RecordNotReady(AdNetwork::SecondNetwork, IsZone(zone) ? secondNetworkZoneIds[zone] : "");
+    return false;
+}
+
+void AdsController::PlayZone(int32_t zone) {
+    if (!IsZone(zone)) return;
+    if (currentAdNetwork == AdNetwork::SecondNetwork)
+        PlaySecondNetwork(zone);
+    else if (currentAdNetwork == AdNetwork::FirstNetwork)
+        PlayFirstNetwork(zone);
+}
+
+void AdsController::PlayFirstNetwork(int32_t zone) {
+    if (!IsZone(zone)) return;
+    engine::Ref<AdsController> self(this);
+    engine::AdvertService::ShowOptions options;
+    options.resultCallback = [self](engine::AdvertService::ShowResult result) {
+        if (AdsController* controller = self.get()) controller->OnVideoShowResult(result);
+    };
+    engine::Services::Adverts().Show(placementIds[zone], std::move(options));
+}
+
+void AdsController::PlaySecondNetwork(int32_t zone) {
+    if (!IsZone(zone)) return;
+    engine::Services::SecondVideoNetwork().ShowRewardedZone(secondNetworkZoneIds[zone], false);
+}
+
+void AdsController::AdvanceZoneIndex() {
+    zoneIndex = zoneIndex + 1 >= ZoneCount || zoneIndex < 0 ? 0 : zoneIndex + 1;
+}
+
+void AdsController::SwitchAdNetwork() {
+    const int next = static_cast<int>(currentAdNetwork) + 1;
+    currentAdNetwork = next >= static_cast<int>(AdNetwork::Count) || next < 0 ? AdNetwork::FirstNetwork
+                                                                              : static_cast<AdNetwork>(next);
+}
+
+void AdsController::InitSecondAdNetwork() {
+    engine::VideoNetwork& network = engine::Services::SecondVideoNetwork();
+    engine::Ref<AdsController> self(this);
+    network.SetVideoFinishedCallback([self](const std::string& zoneId) {
+        if (AdsController* controller = self.get()) controller->OnSecondNetworkVideoFinished(zoneId);
+    });
+    network.SetRewardResultCallback([self](bool success, const std::string& name, int amount) {
+        if (AdsController* controller = self.get()) controller->OnSecondNetworkRewardResult(success, name, amount);
+    });
+    network.Configure("version:" + engine::Device::AppVersion() + ",store:google",
+                      engine::Config::Instance().GetString("ads.secondNetworkAppId", ""),
+                      {secondNetworkZoneIds.begin(), secondNetworkZoneIds.end()});
+}
+
+void AdsController::OnVideoShowResult(engine::AdvertService::ShowResult result) {
+    const std::string zone = placementIds[IsZone(zoneIndex) ? zoneIndex : 0];
+    if (result == engine::AdvertService::ShowResult::Failed) {
+        PostOutcome(false, zone);
+    } else if (result == engine::AdvertService::ShowResult::Finished) {
+        AdvanceZoneIndex();
+        SwitchAdNetwork();
+        PostOutcome(true, zone);
+    }
+}
+
+void AdsController::OnSecondNetworkRewardResult(bool success, const std::string&, int) {
+    const std::string zone = secondNetworkZoneIds[IsZone(zoneIndex) ? zoneIndex : 0];
+    if (!success) return PostOutcome(false, zone);
+    AdvanceZoneIndex();
+    SwitchAdNetwork();
+    PostOutcome(true, zone);
+}
+
+void AdsController::OnSecondNetworkVideoFinished(const std::string&) {}
 
 TestAds::TestAds() {
     DeclareMessage("ShowRewardedAd", &TestAds::ShowRewardedAd);

@@ -1,7 +1,8 @@
 #pragma once
 // The script of the platform stand-ins for manual runs: a small JSON file named by the
 // configuration key "services.script" (a path relative to the working folder or absolute), with
-// one object per service ("social", "push", "device", "browser", "rewardedVideo", "store"). The file is outside input:
+// one object per service ("social", "push", "device", "browser", "rewardedVideo", "advertService",
+// "videoNetwork", "store"). The file is outside input:
 // it is read within a size and depth bound, and a file that is missing, too large or not JSON is logged and
 // counts as empty, so every stand-in falls back to its defaults.
 #include <filesystem>

@@ -15,6 +15,8 @@ struct StandIns {
     LocalTextAnalytics eventAnalytics;
     LocalBrowser browser;
     LocalRewardedVideo video;
+    LocalAdvertService adverts;
+    LocalVideoNetwork videoNetwork;
     LocalStore store;
     LocalShareSheet sharing;
     LocalScreenCapture capture;
@@ -30,6 +32,8 @@ struct StandIns {
         eventAnalytics.calls.Clear();
         browser.calls.Clear();
         video.Configure(ServiceScript::Section("rewardedVideo"));
+        adverts.Configure(ServiceScript::Section("advertService"));
+        videoNetwork.Configure(ServiceScript::Section("videoNetwork"));
         store.Configure(ServiceScript::Section("store"));
         sharing.Reset();
         capture.Reset();
@@ -65,6 +69,12 @@ LocalBrowser& Services::LocalWebBrowser() {
 }
 LocalRewardedVideo& Services::LocalVideo() {
     return The().video;
+}
+LocalAdvertService& Services::LocalAdverts() {
+    return The().adverts;
+}
+LocalVideoNetwork& Services::LocalSecondVideoNetwork() {
+    return The().videoNetwork;
 }
 LocalStore& Services::LocalPurchases() {
     return The().store;

@@ -4,6 +4,7 @@
 // set back to it, with their recorded calls cleared, on Engine::Reset and on ResetStandIns.
 #include "engine/services/Analytics.h"
 #include "engine/services/Browser.h"
+#include "engine/services/LocalAdNetworks.h"
 #include "engine/services/LocalRewardedVideo.h"
 #include "engine/services/LocalSocialNetwork.h"
 #include "engine/services/LocalStore.h"
@@ -22,6 +23,8 @@ class Services {
     static TextAnalytics& EventAnalytics() { return LocalEventAnalytics(); }
     static Browser& WebBrowser() { return LocalWebBrowser(); }
     static RewardedVideo& Video() { return LocalVideo(); }
+    static AdvertService& Adverts() { return LocalAdverts(); }
+    static VideoNetwork& SecondVideoNetwork() { return LocalSecondVideoNetwork(); }
     static Store& Purchases() { return LocalPurchases(); }
     static ShareSheet& Sharing() { return LocalSharing(); }
     static ScreenCapture& Capture() { return LocalCapture(); }
@@ -35,6 +38,8 @@ class Services {
     static LocalTextAnalytics& LocalEventAnalytics();
     static LocalBrowser& LocalWebBrowser();
     static LocalRewardedVideo& LocalVideo();
+    static LocalAdvertService& LocalAdverts();
+    static LocalVideoNetwork& LocalSecondVideoNetwork();
     static LocalStore& LocalPurchases();
     static LocalShareSheet& LocalSharing();
     static LocalScreenCapture& LocalCapture();

@@ -134,4 +134,22 @@ bool Config::GetBool(const std::string& key, bool fallback) const {
     return v && v->is_boolean() ? v->get<bool>() : fallback;
 }
 
+std::vector<std::string> Config::GetStrings(const std::string& key) const {
+    std::vector<std::string> out;
+    if (const char* env = std::getenv(EnvironmentName(key).c_str())) {
+        const std::string s = env;
+        for (size_t start = 0;;) {
+            const size_t comma = s.find(',', start);
+            out.push_back(s.substr(start, comma == std::string::npos ? std::string::npos : comma - start));
+            if (comma == std::string::npos) break;
+            start = comma + 1;
+        }
+        return out;
+    }
+    const nlohmann::json* v = Find(key);
+    if (!v || !v->is_array()) return out;
+    for (const auto& entry : *v) out.push_back(entry.is_string() ? entry.get<std::string>() : "");
+    return out;
+}
+
 }  // namespace engine

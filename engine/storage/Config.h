@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -26,6 +27,8 @@ class Config {
     std::string GetString(const std::string& key, const std::string& fallback) const;
     int64_t GetInt(const std::string& key, int64_t fallback) const;
     bool GetBool(const std::string& key, bool fallback) const;
+    // A list of texts; from the environment, separated by ",". Entries that are not texts are empty.
+    std::vector<std::string> GetStrings(const std::string& key) const;
     bool Has(const std::string& key) const;
 
     static std::string EnvironmentName(const std::string& key);
