@@ -167,7 +167,8 @@ bool AdsController::IsFirstNetworkReady(int32_t zone) {
 }
 
 bool AdsController::IsSecondNetworkReady(int32_t zone) {
-    if (IsZone(zone) && engine::Services::SecondVideoNetwork().IsRewardedZoneAvailable(secondNetworkZoneIds[zone]))
+    if (IsZone(zone) && !secondNetworkZoneIds[zone].empty() &&
+        engine::Services::SecondVideoNetwork().IsRewardedZoneAvailable(secondNetworkZoneIds[zone]))
         return true;
     RecordNotReady(AdNetwork::SecondNetwork, IsZone(zone) ? secondNetworkZoneIds[zone] : "");
     return false;

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
@@ -109,7 +111,7 @@ TEST_F(StorageTest, ConfigMergesFilesAndEnvironmentWins) {
     Config c;
     const fs::path a = dir / "a.json", b = dir / "b.json", bad = dir / "bad.json";
     ASSERT_TRUE(
-        AtomicFile::Write(a, R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}})"));
+        AtomicFile::Write(a, R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}, "ads": {"zones": ["z1", 7, "z3"]}})"));
     ASSERT_TRUE(AtomicFile::Write(b, R"({"server": {"baseUrl": "http://b"}})"));
     ASSERT_TRUE(AtomicFile::Write(bad, "[1,2]"));
     ASSERT_TRUE(c.LoadFile(a));
@@ -122,6 +124,11 @@ TEST_F(StorageTest, ConfigMergesFilesAndEnvironmentWins) {
     EXPECT_EQ(c.GetString("server.baseUrl", ""), "http://env");
     ::unsetenv("HEXFEAST_SERVER_BASEURL");
     EXPECT_FALSE(c.GetString("nothing.here").has_value());
+    EXPECT_EQ(c.GetStrings("ads.zones"), (std::vector<std::string>{"z1", "", "z3"})) << "a number is no text";
+    EXPECT_TRUE(c.GetStrings("server.baseUrl").empty()) << "not a list";
+    ::setenv("HEXFEAST_ADS_ZONES", "e1,e2", 1);
+    EXPECT_EQ(c.GetStrings("ads.zones"), (std::vector<std::string>{"e1", "e2"}));
+    ::unsetenv("HEXFEAST_ADS_ZONES");
 }
 
 TEST(ConfigFileTest, DefaultConfigurationHasTheDeploymentSettings) {
@@ -131,6 +138,10 @@ TEST(ConfigFileTest, DefaultConfigurationHasTheDeploymentSettings) {
         EXPECT_TRUE(c.GetString(key).has_value()) << key;
     EXPECT_EQ(c.GetString("cipher.key", "").size(), 16u);
     EXPECT_EQ(c.GetString("cipher.iv", "").size(), 16u);
+    EXPECT_EQ(c.GetString("ads.secondNetworkAppId", "").size(), 21u);
+    const std::vector<std::string> zones = c.GetStrings("ads.secondNetworkZoneIds");
+    EXPECT_EQ(zones.size(), 5u);
+    for (const std::string& zone : zones) EXPECT_EQ(zone.size(), 20u) << zone;
 }
 
 }  // namespace
