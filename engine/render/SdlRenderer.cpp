@@ -33,6 +33,8 @@ std::string FileStem(const std::string& path) {
 
 // Logical pixels from which a see-through fill is worth a picture of its own.
 constexpr float kLargeVeil = 256.f * 256.f;
+// Pixels from which an opaque copy is worth a picture in the output's own layout.
+constexpr int kLargeCopy = 256 * 256;
 
 Vec2 Lerp2(Rect r, Vec2 t) {
     return {r.x + r.width * t.x, r.y + r.height * t.y};
@@ -509,6 +511,24 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                 for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height}) key += '|' + std::to_string(v);
                 if (const ComposedPicture* faded = Faded(key, tex.texture, part, c.a)) {
                     CopyShown(faded->texture, faded->coverage, {0, 0, from.w, from.h}, topLeft);
+                    return;
+                }
+            }
+            if (c.a == 255 && tex.opaque && surface_ && SDL_ISPIXELFORMAT_ALPHA(surface_->format->format) &&
+                from.w * from.h >= kLargeCopy) {
+                // Opaque art is kept without alpha, but the offscreen surface has an alpha channel:
+                // the blitter converts every pixel of such a copy, several times slower than it
+                // copies a picture of the surface's own layout. A large one that holds is
+                // converted once and copied as it is.
+                std::string key = command.texture + "|solid";
+                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height}) key += '|' + std::to_string(v);
+                if (const ComposedPicture* solid = composed_->Get(key, from.w, from.h, [&] {
+                        const SDL_Rect all{0, 0, from.w, from.h};
+                        SDL_RenderCopy(renderer_, tex.texture, &from, &all);
+                    })) {
+                    SDL_SetTextureBlendMode(solid->texture, SDL_BLENDMODE_NONE);
+                    CopyShown(solid->texture, solid->coverage, {0, 0, from.w, from.h}, topLeft);
+                    SDL_SetTextureBlendMode(solid->texture, SDL_BLENDMODE_BLEND);
                     return;
                 }
             }
