@@ -304,6 +304,37 @@ TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
     ExpectColor(shot, 130, 100, {0, 0, 128}, 2, "dimmed right half of the art");
 }
 
+// Large opaque art that holds is copied from a picture made once: the copies after it keep the
+// art's pixels and honour a clip like the first ones.
+TEST_F(SdlOffscreenTest, LargeOpaqueArtKeepsItsPixelsOnceItHolds) {
+    std::string halves = (rendertest::OutputDir() / "large_halves.png").string();
+    {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_Rect left{0, 0, 160, 320}, right{160, 0, 160, 320};
+        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+        ASSERT_EQ(IMG_SavePNG(s, halves.c_str()), 0);
+        SDL_FreeSurface(s);
+    }
+    SdlRenderer& r = *renderer_;
+    std::string path = (rendertest::OutputDir() / "large_opaque.png").string();
+    for (int frame = 0; frame < 8; ++frame) {
+        r.BeginFrame(kBackground);
+        DrawCommand art = DrawCommand::Sprite(halves, {0, 0}, {320, 320});
+        art.pivot = {0, 0};
+        art.clip = Rect(0, 0, 300, kHeight);
+        r.Submit(art);
+        if (frame == 7) ASSERT_TRUE(r.CapturePng(path));
+        r.EndFrame();
+    }
+    Shot shot(path);
+    ASSERT_TRUE(shot.ok());
+    ExpectColor(shot, 10, 10, {255, 0, 0}, 0, "left half");
+    ExpectColor(shot, 200, 300, {0, 0, 255}, 0, "right half");
+    ExpectColor(shot, 310, 100, {20, 20, 30}, 0, "clipped off");
+    ExpectColor(shot, 100, 330, {20, 20, 30}, 0, "below the art");
+}
+
 // An idle screen: a frame with the very draws already shown is not drawn again; any change, a
 // lost window or a capture has it drawn.
 TEST_F(SdlOffscreenTest, UnchangedFramesAreSkippedAndChangedOnesDrawn) {
