@@ -27,8 +27,8 @@
 #include "profile/DrawPopups.h"
 #include "profile/PrizeDrawScreens.h"
 #include "shop/ShopScreens.h"
-#include "social/SocialScreens.h"
 #include "social/NoticeScreen.h"
+#include "social/SocialScreens.h"
 #include "social/TestFacebook.h"
 
 namespace hexfeast {

@@ -83,9 +83,7 @@ void JewelGamePopups::Register() {
         return Speech(kDialog3, "txt_tutorial_game_dialog_3",
                       "The rainbow jewel joins any two colours. Chain all seven at once!\nTap to go on.");
     });
-    engine::Resources::RegisterPrefab(path + kPicture2, [] {
-        return Pictures(kPicture2, {4, 5});
-    });
+    engine::Resources::RegisterPrefab(path + kPicture2, [] { return Pictures(kPicture2, {4, 5}); });
     engine::Resources::RegisterPrefab(path + kPicture3, [] { return Pictures(kPicture3, {6}); });
 }
 

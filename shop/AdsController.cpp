@@ -39,7 +39,8 @@ std::array<std::string, AdsController::ZoneCount> SecondNetworkZoneIdsFromSettin
         if (configured[i].size() <= MaxZoneIdLength)
             ids[i] = configured[i];
         else
-            engine::Log::Error("ads.secondNetworkZoneIds: entry " + std::to_string(i) + " is too long; ignored");
+            engine::Log::Error("ads.secondNetworkZoneIds: entry " + std::to_string(i) +
+                               " is too long; ignored");
     }
     return ids;
 }
@@ -214,7 +215,8 @@ void AdsController::InitSecondAdNetwork() {
         if (AdsController* controller = self.get()) controller->OnSecondNetworkVideoFinished(zoneId);
     });
     network.SetRewardResultCallback([self](bool success, const std::string& name, int amount) {
-        if (AdsController* controller = self.get()) controller->OnSecondNetworkRewardResult(success, name, amount);
+        if (AdsController* controller = self.get())
+            controller->OnSecondNetworkRewardResult(success, name, amount);
     });
     network.Configure("version:" + engine::Device::AppVersion() + ",store:google",
                       engine::Config::Instance().GetString("ads.secondNetworkAppId", ""),

@@ -3,8 +3,8 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstring>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <vector>
 
@@ -359,11 +359,14 @@ std::optional<Color> SdlRenderer::PlainRect(const MeshBatch& mesh, const MeshTex
         if (texture->width <= 0 || texture->height <= 0) return std::nullopt;
         const int x = std::clamp(static_cast<int>(c[0].uv.x * texture->width), 0, texture->width - 1);
         const int y = std::clamp(static_cast<int>(c[0].uv.y * texture->height), 0, texture->height - 1);
-        const auto* texel = reinterpret_cast<const uint8_t*>(&texture->rgba[static_cast<size_t>(y) * texture->width + x]);
+        const auto* texel =
+            reinterpret_cast<const uint8_t*>(&texture->rgba[static_cast<size_t>(y) * texture->width + x]);
         color = color * Color::FromBytes(texel[0], texel[1], texel[2], texel[3]);
     }
-    const float x0 = std::min(c[0].position.x, c[2].position.x), x1 = std::max(c[0].position.x, c[2].position.x);
-    const float y0 = std::min(c[0].position.y, c[2].position.y), y1 = std::max(c[0].position.y, c[2].position.y);
+    const float x0 = std::min(c[0].position.x, c[2].position.x),
+                x1 = std::max(c[0].position.x, c[2].position.x);
+    const float y0 = std::min(c[0].position.y, c[2].position.y),
+                y1 = std::max(c[0].position.y, c[2].position.y);
     *rect = Rect(x0, y0, x1 - x0, y1 - y0);
     return color;
 }
@@ -391,8 +394,8 @@ Vec2 SdlRenderer::RasterPixels(const DrawCommand& command, const ScreenQuad& qua
 }
 
 bool SdlRenderer::CoversScreen(const DrawCommand& command, const ScreenQuad& quad) {
-    if (command.kind != DrawKind::Sprite || command.radial || !command.slices.IsZero() || quad.rotation != 0.f ||
-        ToSdl(command.color).a != 255)
+    if (command.kind != DrawKind::Sprite || command.radial || !command.slices.IsZero() ||
+        quad.rotation != 0.f || ToSdl(command.color).a != 255)
         return false;
     const Rect screen(0, 0, logicalSize_.x, logicalSize_.y);
     auto covers = [&](const Rect& r) {
@@ -491,12 +494,13 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                                std::lround(to.w * scale) == from.w && std::lround(to.h * scale) == from.h;
             if (!plain) {
                 const std::string key = PictureKey(command, src, quad, tex);
-                if (const ComposedPicture* whole = Picture(key, command, quad, tex, [&](int w, int h, SDL_Color tint) {
-                        SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
-                        SDL_SetTextureAlphaMod(tex.texture, 255);
-                        const SDL_Rect all{0, 0, w, h};
-                        SDL_RenderCopy(renderer_, tex.texture, &from, &all);
-                    })) {
+                if (const ComposedPicture* whole =
+                        Picture(key, command, quad, tex, [&](int w, int h, SDL_Color tint) {
+                            SDL_SetTextureColorMod(tex.texture, tint.r, tint.g, tint.b);
+                            SDL_SetTextureAlphaMod(tex.texture, 255);
+                            const SDL_Rect all{0, 0, w, h};
+                            SDL_RenderCopy(renderer_, tex.texture, &from, &all);
+                        })) {
                     DrawWhole(key, *whole, quad, command.color.a);
                     return;
                 }
@@ -508,7 +512,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                 // Art with its own see-through pixels blends slowly under an alpha mod: once
                 // the fade holds, it is faded once and copied as it is.
                 std::string key = command.texture;
-                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height}) key += '|' + std::to_string(v);
+                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height})
+                    key += '|' + std::to_string(v);
                 if (const ComposedPicture* faded = Faded(key, tex.texture, part, c.a)) {
                     CopyShown(faded->texture, faded->coverage, {0, 0, from.w, from.h}, topLeft);
                     return;
@@ -521,7 +526,8 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                 // copies a picture of the surface's own layout. A large one that holds is
                 // converted once and copied as it is.
                 std::string key = command.texture + "|solid";
-                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height}) key += '|' + std::to_string(v);
+                for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height})
+                    key += '|' + std::to_string(v);
                 if (const ComposedPicture* solid = composed_->Get(key, from.w, from.h, [&] {
                         const SDL_Rect all{0, 0, from.w, from.h};
                         SDL_RenderCopy(renderer_, tex.texture, &from, &all);
@@ -609,8 +615,8 @@ void SdlRenderer::CopyShown(SDL_Texture* texture, const TileCoverage& coverage, 
     }
     for (const IntRect& part : coverage.Shown(from)) {
         const SDL_Rect src{part.x, part.y, part.w, part.h};
-        const SDL_FRect dst{to.x + (part.x - from.x) / scale, to.y + (part.y - from.y) / scale, part.w / scale,
-                            part.h / scale};
+        const SDL_FRect dst{to.x + (part.x - from.x) / scale, to.y + (part.y - from.y) / scale,
+                            part.w / scale, part.h / scale};
         SDL_RenderCopyF(renderer_, texture, &src, &dst);
     }
 }

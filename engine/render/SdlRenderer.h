@@ -75,7 +75,8 @@ class SdlRenderer : public Renderer {
     struct MeshTexture;
     // The colour and rect of the two triangles at `at` when they make an upright rect drawn in one
     // colour; absent otherwise.
-    std::optional<Color> PlainRect(const MeshBatch& mesh, const MeshTexture* texture, size_t at, Rect* rect) const;
+    std::optional<Color> PlainRect(const MeshBatch& mesh, const MeshTexture* texture, size_t at,
+                                   Rect* rect) const;
     // Draws the frame recorded so far; later draws of the frame then go straight through.
     void DrawPending();
     // Real pixels per logical pixel.
@@ -101,7 +102,8 @@ class SdlRenderer : public Renderer {
     // leaving out its clear tiles.
     void CopyShown(SDL_Texture* texture, const TileCoverage& coverage, IntRect from, Vec2 to);
     // A finished picture over the quad at its own pixel size, faded by alpha.
-    void DrawWhole(const std::string& key, const ComposedPicture& picture, const ScreenQuad& quad, float alpha);
+    void DrawWhole(const std::string& key, const ComposedPicture& picture, const ScreenQuad& quad,
+                   float alpha);
     // A quad in one colour, as a rect fill when upright.
     void FillPlain(const ScreenQuad& quad, Color color);
     void DrawOutline(const ScreenQuad& quad, float lineWidth, Color color);

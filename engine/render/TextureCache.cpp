@@ -86,13 +86,14 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
         auto distance = [&](const std::pair<int, int>& s) {
             return std::abs(std::log(static_cast<double>(s.first) * s.second / (side.first * side.second)));
         };
-        auto nearest = std::min_element(art.rasters.begin(), art.rasters.end(), [&](const auto& a, const auto& b) {
-            return distance(a.first) < distance(b.first);
-        });
+        auto nearest = std::min_element(
+            art.rasters.begin(), art.rasters.end(),
+            [&](const auto& a, const auto& b) { return distance(a.first) < distance(b.first); });
         // Shortly after a raster was made; or one no more than twice as large, which a size
         // that has not settled shows as sharp as its own, scaled down.
         const bool larger = nearest->first.first >= side.first && nearest->first.second >= side.second &&
-                            nearest->first.first <= 2 * side.first && nearest->first.second <= 2 * side.second;
+                            nearest->first.first <= 2 * side.first &&
+                            nearest->first.second <= 2 * side.second;
         if (frame_ - art.lastRasterFrame < kResizeFrames || (!held && larger)) it = nearest;
     }
     if (it == art.rasters.end()) {

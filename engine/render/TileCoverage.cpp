@@ -42,11 +42,12 @@ std::vector<IntRect> TileCoverage::Shown(IntRect from) const {
             runs.push_back({x0, y0, x1 - x0, y1 - y0});
         }
         // The same runs as the row above: that row's rects grow down instead.
-        const bool same = rects.size() - previousRow == runs.size() && !runs.empty() &&
-                          std::equal(runs.begin(), runs.end(), rects.begin() + static_cast<ptrdiff_t>(previousRow),
-                                     [](const IntRect& a, const IntRect& b) {
-                                         return a.x == b.x && a.w == b.w && b.y + b.h == a.y;
-                                     });
+        const bool same =
+            rects.size() - previousRow == runs.size() && !runs.empty() &&
+            std::equal(runs.begin(), runs.end(), rects.begin() + static_cast<ptrdiff_t>(previousRow),
+                       [](const IntRect& a, const IntRect& b) {
+                           return a.x == b.x && a.w == b.w && b.y + b.h == a.y;
+                       });
         if (same) {
             for (size_t i = previousRow; i < rects.size(); ++i) rects[i].h += y1 - y0;
             continue;

@@ -33,7 +33,8 @@ bool LocalRewardedVideo::IsRewardedVideoAvailable() {
 
 void LocalRewardedVideo::ShowRewardedVideo() {
     calls.Add("ShowRewardedVideo");
-    showings_.Show([this](VideoShowings::Ending ending) { Report(ending == VideoShowings::Ending::Watched); });
+    showings_.Show(
+        [this](VideoShowings::Ending ending) { Report(ending == VideoShowings::Ending::Watched); });
 }
 
 void LocalRewardedVideo::ShowTestSuite() {

@@ -48,8 +48,9 @@ void TutorialGamePopup::RegisterTemplates() {
 
 int TutorialGamePopup::PageOfChild(int index) const {
     if (m_pageNumbers.empty()) return index;
-    return index >= 0 && index < static_cast<int>(m_pageNumbers.size()) ? m_pageNumbers[static_cast<size_t>(index)]
-                                                                        : -1;
+    return index >= 0 && index < static_cast<int>(m_pageNumbers.size())
+               ? m_pageNumbers[static_cast<size_t>(index)]
+               : -1;
 }
 
 // Pages 0 to 3, 4 and 5, and 6.

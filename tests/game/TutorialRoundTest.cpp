@@ -9,8 +9,8 @@
 #include "engine/core/Resources.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/storage/Config.h"
-#include "engine/ui/UILabel.h"
 #include "engine/storage/DataFolder.h"
+#include "engine/ui/UILabel.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 #include "frame/ui/TutorGameDialogPopup.h"
@@ -85,7 +85,9 @@ class TutorialRoundTest : public BoardTest {
         pictures->OnClickButton();
         Step(40);
     }
-    static std::string Title(int page) { return page == 6 ? "享受遊戲吧！" : page >= 4 ? "SP魔法珠" : "如何清除魔法珠"; }
+    static std::string Title(int page) {
+        return page == 6 ? "享受遊戲吧！" : page >= 4 ? "SP魔法珠" : "如何清除魔法珠";
+    }
     bool Shown(Cell c) { return J(c)->getState() == JewelState::Normal; }
 
     std::filesystem::path folder;
@@ -179,9 +181,11 @@ TEST_F(TutorialRoundTest, FourPreparedChainsThenTheRoundWithTheExperienceAndBest
 // Each speech shows its whole text on its board at the size it was written for.
 TEST_F(TutorialRoundTest, SpeechTextsFitTheirBoard) {
     engine::HeadlessRenderer renderer{{720.f, 1280.f}};
-    for (const char* name : {JewelGamePopups::kDialog1, JewelGamePopups::kDialog2, JewelGamePopups::kDialog3}) {
+    for (const char* name :
+         {JewelGamePopups::kDialog1, JewelGamePopups::kDialog2, JewelGamePopups::kDialog3}) {
         auto speech =
-            engine::Resources::Load<engine::Prefab>(std::string(PopupManager::PopupTemplatePath) + name)->Build();
+            engine::Resources::Load<engine::Prefab>(std::string(PopupManager::PopupTemplatePath) + name)
+                ->Build();
         auto* text = speech->Find("Board/Content")->GetComponent<engine::UILabel>();
         engine::TextStyle whole = text->style();
         whole.maxHeight = 0.f;

@@ -33,7 +33,8 @@ class AdsDirectPathTest : public AdsTest {
         network->showings.SetVideoSeconds(1.f);
         controller = engine::SceneObject::New("Ads")->AddComponent<AdsController>();
         controller->InitSecondAdNetwork();
-        for (const char* name : {AdsController::SHOWN_ADS_NOTIFICATION, AdsController::ADS_FAIL_TO_SHOW_NOTIFICATION})
+        for (const char* name :
+             {AdsController::SHOWN_ADS_NOTIFICATION, AdsController::ADS_FAIL_TO_SHOW_NOTIFICATION})
             log.Watch(name);
         engine::Services::LocalEventAnalytics().calls.Clear();
     }
@@ -61,7 +62,7 @@ TEST_F(AdsDirectPathTest, AFailedCheckFallsBackToTheOtherNetworkOnceAndLaterOnes
     network->showings.SetAvailable(false);
     EXPECT_FALSE(controller->IsZoneReady(0));
     EXPECT_EQ(NotReadyEvents(), (std::vector<std::string>{"type=FirstNetwork zoneId=rewardedVideo",
-                                                           "type=SecondNetwork zoneId=vzhexfeastdevzone001"}));
+                                                          "type=SecondNetwork zoneId=vzhexfeastdevzone001"}));
     EXPECT_EQ(AdsController::currentAdNetwork, AdNetwork::SecondNetwork);
 
     engine::Services::LocalEventAnalytics().calls.Clear();
@@ -104,12 +105,27 @@ TEST_F(AdsDirectPathTest, EachNetworksOutcomeBecomesTheBussResult) {
         int32_t zoneIndexAfter;
     };
     const Case cases[] = {
-        {AdNetwork::FirstNetwork, VideoShowings::Play::Watch, {{"shown_ads_notification", {}, "rewardedVideo_3"}}, 3},
+        {AdNetwork::FirstNetwork,
+         VideoShowings::Play::Watch,
+         {{"shown_ads_notification", {}, "rewardedVideo_3"}},
+         3},
         {AdNetwork::FirstNetwork, VideoShowings::Play::Close, {}, 2},
-        {AdNetwork::FirstNetwork, VideoShowings::Play::Fail, {{"ads_fail_to_show_notification", {}, "rewardedVideo_3"}}, 2},
-        {AdNetwork::SecondNetwork, VideoShowings::Play::Watch, {{"shown_ads_notification", {}, "vzhexfeastdevzone003"}}, 3},
-        {AdNetwork::SecondNetwork, VideoShowings::Play::Close, {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone003"}}, 2},
-        {AdNetwork::SecondNetwork, VideoShowings::Play::Fail, {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone003"}}, 2},
+        {AdNetwork::FirstNetwork,
+         VideoShowings::Play::Fail,
+         {{"ads_fail_to_show_notification", {}, "rewardedVideo_3"}},
+         2},
+        {AdNetwork::SecondNetwork,
+         VideoShowings::Play::Watch,
+         {{"shown_ads_notification", {}, "vzhexfeastdevzone003"}},
+         3},
+        {AdNetwork::SecondNetwork,
+         VideoShowings::Play::Close,
+         {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone003"}},
+         2},
+        {AdNetwork::SecondNetwork,
+         VideoShowings::Play::Fail,
+         {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone003"}},
+         2},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(AdsController::NetworkTypeName(c.network)) + " play " +
@@ -133,8 +149,8 @@ TEST_F(AdsDirectPathTest, TheSecondNetworkIsConfiguredWithTheAppVersionTheAppIdA
     engine::Device::SetAppVersionOverride("2.3.4");
     network->calls.Clear();
     controller->InitSecondAdNetwork();
-    EXPECT_EQ(network->calls.Names(), (std::vector<std::string>{"SetVideoFinishedCallback",
-                                                                 "SetRewardResultCallback", "Configure"}));
+    EXPECT_EQ(network->calls.Names(),
+              (std::vector<std::string>{"SetVideoFinishedCallback", "SetRewardResultCallback", "Configure"}));
     EXPECT_EQ(network->calls.Last("Configure")->args,
               (std::vector<std::string>{"version:2.3.4,store:google", "apphexfeastdevdesktop",
                                         "vzhexfeastdevzone001,vzhexfeastdevzone002,vzhexfeastdevzone003,"

@@ -133,7 +133,8 @@ TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
 // A frame is cleared before its first draw unless that draw is opaque art over the whole screen:
 // see-through art over the whole screen shows the clear colour under it, not the last frame.
 TEST(SvgArtTest, OnlyOpaqueArtOverTheWholeScreenSavesTheClear) {
-    const char* kRect = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="%s"/></svg>)";
+    const char* kRect =
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="%s"/></svg>)";
     auto art = [&](const char* name, const char* opacity) {
         char text[256];
         std::snprintf(text, sizeof text, kRect, opacity);

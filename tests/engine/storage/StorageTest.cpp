@@ -110,8 +110,9 @@ TEST_F(StorageTest, StaleTemporariesOfAFileAreRemoved) {
 TEST_F(StorageTest, ConfigMergesFilesAndEnvironmentWins) {
     Config c;
     const fs::path a = dir / "a.json", b = dir / "b.json", bad = dir / "bad.json";
-    ASSERT_TRUE(
-        AtomicFile::Write(a, R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}, "ads": {"zones": ["z1", 7, "z3"]}})"));
+    ASSERT_TRUE(AtomicFile::Write(
+        a,
+        R"({"server": {"baseUrl": "http://a", "timeout": 5}, "cipher": {"key": "k"}, "ads": {"zones": ["z1", 7, "z3"]}})"));
     ASSERT_TRUE(AtomicFile::Write(b, R"({"server": {"baseUrl": "http://b"}})"));
     ASSERT_TRUE(AtomicFile::Write(bad, "[1,2]"));
     ASSERT_TRUE(c.LoadFile(a));

@@ -172,8 +172,9 @@ TEST_F(TutorialPopupTest, ShowPageKeepsOnlyThatPage) {
 
 // A popup of some of the pages titles each by the page it is, not by its place in the popup.
 TEST_F(TutorialPopupTest, APopupOfSomePagesTitlesThemByTheirOwnPages) {
-    engine::Resources::RegisterPrefab("Prefabs/Popup/LastPages",
-                                      [] { return TutorialGamePopup::TemplateOf({3, 4, 6}); });
+    engine::Resources::RegisterPrefab("Prefabs/Popup/LastPages", [] {
+        return TutorialGamePopup::TemplateOf({3, 4, 6});
+    });
     auto* p = M().Add<TutorialGamePopup>(nullptr, "LastPages");
     Step();
     EXPECT_EQ(p->m_titleLabel->text(), "如何清除魔法珠");
@@ -187,7 +188,8 @@ TEST_F(TutorialPopupTest, APopupOfSomePagesTitlesThemByTheirOwnPages) {
     EXPECT_EQ(p->m_titleLabel->text(), "") << "past its pages: no title";
     const auto pages = p->m_pageCarousel->gameObject()->children();
     ASSERT_EQ(pages.size(), 3u);
-    EXPECT_EQ(pages[2]->Find("Text")->GetComponent<engine::UILabel>()->text(), TutorialGamePopup::Pages()[6].text);
+    EXPECT_EQ(pages[2]->Find("Text")->GetComponent<engine::UILabel>()->text(),
+              TutorialGamePopup::Pages()[6].text);
 }
 
 TEST_F(TutorialPopupTest, TheFullPopupHasAWrittenTextOnEveryPage) {
