@@ -274,18 +274,23 @@ TEST_F(SdlOffscreenTest, LabelRendersAgainOnlyWhenItsTextChanges) {
     EXPECT_EQ(r.textCache().size(), 1u);  // the label's old text is replaced, not kept
 }
 
+// Writes opaque art whose left half is red and right half blue; empty when it cannot be saved.
+static std::string WriteHalves(const char* name, int width, int height) {
+    const std::string path = (rendertest::OutputDir() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+    SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width - width / 2, height};
+    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return saved ? path : std::string();
+}
+
 // A one-colour texture is drawn as a plain fill, so a dimming cover far larger than the screen
 // costs no more than the screen; art of two colours is still drawn as art.
 TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
-    std::string halves = (rendertest::OutputDir() / "halves.png").string();
-    {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 2, 1, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect left{0, 0, 1, 1}, right{1, 0, 1, 1};
-        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        ASSERT_EQ(IMG_SavePNG(s, halves.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+    const std::string halves = WriteHalves("halves.png", 2, 1);
+    ASSERT_FALSE(halves.empty());
     SdlRenderer& r = *renderer_;
     r.BeginFrame(Color::White());
     DrawCommand art = DrawCommand::Sprite(halves, {100, 100}, {100, 50});
@@ -307,15 +312,8 @@ TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
 // Large opaque art that holds is copied from a picture made once: the copies after it keep the
 // art's pixels and honour a clip like the first ones.
 TEST_F(SdlOffscreenTest, LargeOpaqueArtKeepsItsPixelsOnceItHolds) {
-    std::string halves = (rendertest::OutputDir() / "large_halves.png").string();
-    {
-        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 320, 320, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_Rect left{0, 0, 160, 320}, right{160, 0, 160, 320};
-        SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-        SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-        ASSERT_EQ(IMG_SavePNG(s, halves.c_str()), 0);
-        SDL_FreeSurface(s);
-    }
+    const std::string halves = WriteHalves("large_halves.png", 320, 320);
+    ASSERT_FALSE(halves.empty());
     SdlRenderer& r = *renderer_;
     std::string path = (rendertest::OutputDir() / "large_opaque.png").string();
     for (int frame = 0; frame < 8; ++frame) {
