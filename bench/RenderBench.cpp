@@ -4,11 +4,15 @@
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <vector>
 
 #include "engine/render/HeadlessRenderer.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/SdlRenderer.h"
 
 namespace {
@@ -73,5 +77,38 @@ void BM_HeadlessFrameOf2000Sprites(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * kSprites);
 }
 BENCHMARK(BM_HeadlessFrameOf2000Sprites)->Unit(benchmark::kMillisecond);
+
+// A 660 px soft glow (alpha falling from the middle outwards, clear corners) blended over an
+// opaque screen. Arg 0: SDL's software blitter; arg 1: the renderer's own four-at-a-time blend.
+void BM_BlendSoftGlow(benchmark::State& state) {
+    constexpr int kSide = 660;
+    SDL_Surface* glow = SDL_CreateRGBSurfaceWithFormat(0, kSide, kSide, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* screen = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    auto* pixels = static_cast<uint32_t*>(glow->pixels);
+    for (int y = 0; y < kSide; ++y)
+        for (int x = 0; x < kSide; ++x) {
+            const double dx = x - kSide / 2.0, dy = y - kSide / 2.0;
+            const double a = std::max(0.0, 1.0 - std::sqrt(dx * dx + dy * dy) / (kSide / 2.0));
+            pixels[y * glow->pitch / 4 + x] = static_cast<uint32_t>(a * 200) << 24 | 0xffd060u;
+        }
+    SDL_FillRect(screen, nullptr, 0xff203040u);
+    SDL_SetSurfaceBlendMode(glow, SDL_BLENDMODE_BLEND);
+    SDL_Rect to{30, 300, kSide, kSide};
+    for (auto _ : state) {
+        if (state.range(0) == 0) {
+            SDL_Rect where = to;
+            SDL_BlitSurface(glow, nullptr, screen, &where);
+        } else {
+            engine::BlendPixels(pixels, glow->pitch / 4, true,
+                                static_cast<uint32_t*>(screen->pixels) + to.y * screen->pitch / 4 + to.x,
+                                screen->pitch / 4, kSide, kSide, engine::PixelOp::Blend, 255);
+        }
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * kSide * kSide);
+    SDL_FreeSurface(glow);
+    SDL_FreeSurface(screen);
+}
+BENCHMARK(BM_BlendSoftGlow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "engine/render/ComposedTextureCache.h"
 
+#include <memory>
 #include <vector>
 
 namespace engine {
@@ -31,11 +32,20 @@ const ComposedPicture* ComposedTextureCache::Get(const std::string& key, int wid
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 0);
     SDL_RenderClear(renderer_);
     compose();
-    if (SDL_ISPIXELFORMAT_ALPHA(format)) {
+    const bool alpha = SDL_ISPIXELFORMAT_ALPHA(format);
+    if (alpha || keepPixels_) {
         // Read back once, so copies of it can leave out its clear tiles.
-        std::vector<uint32_t> pixels(static_cast<size_t>(width) * height);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), width * 4) == 0)
-            entry.picture.coverage = TileCoverage::Of(pixels.data(), width, height, width, 0xff000000u);
+        auto plane = std::make_shared<PixelPlane>();
+        plane->width = width;
+        plane->height = height;
+        plane->alpha = alpha;
+        plane->pixels.resize(static_cast<size_t>(width) * height);
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, plane->pixels.data(), width * 4) ==
+            0) {
+            if (alpha)
+                entry.picture.coverage = TileCoverage::Of(plane->pixels.data(), width, height, width, 0xff000000u);
+            if (keepPixels_) entry.picture.pixels = std::move(plane);
+        }
     }
     SDL_SetRenderTarget(renderer_, previous);
     SDL_SetRenderDrawColor(renderer_, r, g, b, a);

@@ -8,9 +8,11 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
+#include "engine/render/PixelBlend.h"
 #include "engine/render/TextureCache.h"
 #include "engine/render/TileCoverage.h"
 
@@ -19,6 +21,8 @@ namespace engine {
 struct ComposedPicture {
     SDL_Texture* texture = nullptr;
     TileCoverage coverage;  // of a picture with an alpha channel; nothing known otherwise
+    // Its pixels, kept by a cache that was asked to (for drawing into a memory surface).
+    std::shared_ptr<const PixelPlane> pixels;
 };
 
 class ComposedTextureCache {
@@ -26,7 +30,9 @@ class ComposedTextureCache {
     static constexpr int64_t kSettleFrames = 4;
     static constexpr int64_t kMaxIdleFrames = 120;
 
-    explicit ComposedTextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With keepPixels, every picture keeps its pixels in memory too.
+    explicit ComposedTextureCache(SDL_Renderer* renderer, bool keepPixels = false)
+        : renderer_(renderer), keepPixels_(keepPixels) {}
     ~ComposedTextureCache();
     ComposedTextureCache(const ComposedTextureCache&) = delete;
     ComposedTextureCache& operator=(const ComposedTextureCache&) = delete;
@@ -50,6 +56,7 @@ class ComposedTextureCache {
         int64_t lastAsked = 0;
     };
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::unordered_map<std::string, Entry> entries_;
     int64_t frame_ = 0;
     int64_t composeCount_ = 0;

@@ -94,9 +94,11 @@ bool SdlRenderer::Init(SDL_Renderer* renderer, int logicalWidth, int logicalHeig
     logicalSize_ = {static_cast<float>(logicalWidth), static_cast<float>(logicalHeight)};
     camera().SetViewportSize(logicalSize_);
     fonts_ = std::make_unique<FontSet>();
-    textures_ = std::make_unique<TextureCache>(renderer_);
+    // Into a memory surface, pictures keep their pixels to be blended straight into it.
+    const bool keepPixels = surface_ != nullptr;
+    textures_ = std::make_unique<TextureCache>(renderer_, keepPixels);
     textCache_ = std::make_unique<TextTextureCache>(renderer_, *fonts_);
-    composed_ = std::make_unique<ComposedTextureCache>(renderer_);
+    composed_ = std::make_unique<ComposedTextureCache>(renderer_, keepPixels);
     return true;
 }
 
@@ -261,10 +263,8 @@ void SdlRenderer::FillPlain(const ScreenQuad& quad, Color color) {
             },
             SDL_PIXELFORMAT_RGB888);
         if (picture) {
-            SDL_Texture* veil = picture->texture;
-            SDL_SetTextureAlphaMod(veil, c.a);
-            const SDL_FRect to{shown->x, shown->y, w / scale, h / scale};
-            SDL_RenderCopyF(renderer_, veil, nullptr, &to);
+            SDL_SetTextureAlphaMod(picture->texture, c.a);
+            CopyShown(picture->texture, picture->pixels.get(), picture->coverage, {0, 0, w, h}, shown->min());
             return;
         }
     }
@@ -508,19 +508,23 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                 return;
             }
             const IntRect part{from.x, from.y, from.w, from.h};
-            if (c.a < 255 && !tex.opaque) {
+            // Blended straight into a memory surface, art needs no picture of its own for a fade or
+            // a change of layout.
+            const bool direct = tex.pixels && DrawsIntoSurface();
+            if (c.a < 255 && !tex.opaque && !direct) {
                 // Art with its own see-through pixels blends slowly under an alpha mod: once
                 // the fade holds, it is faded once and copied as it is.
                 std::string key = command.texture;
                 for (int v : {from.x, from.y, from.w, from.h, tex.width, tex.height})
                     key += '|' + std::to_string(v);
                 if (const ComposedPicture* faded = Faded(key, tex.texture, part, c.a)) {
-                    CopyShown(faded->texture, faded->coverage, {0, 0, from.w, from.h}, topLeft);
+                    CopyShown(faded->texture, faded->pixels.get(), faded->coverage, {0, 0, from.w, from.h},
+                              topLeft);
                     return;
                 }
             }
-            if (c.a == 255 && tex.opaque && surface_ && SDL_ISPIXELFORMAT_ALPHA(surface_->format->format) &&
-                from.w * from.h >= kLargeCopy) {
+            if (c.a == 255 && tex.opaque && !direct && surface_ &&
+                SDL_ISPIXELFORMAT_ALPHA(surface_->format->format) && from.w * from.h >= kLargeCopy) {
                 // Opaque art is kept without alpha, but the offscreen surface has an alpha channel:
                 // the blitter converts every pixel of such a copy, several times slower than it
                 // copies a picture of the surface's own layout. A large one that holds is
@@ -533,12 +537,13 @@ void SdlRenderer::DrawSprite(const DrawCommand& command, const ScreenQuad& quad)
                         SDL_RenderCopy(renderer_, tex.texture, &from, &all);
                     })) {
                     SDL_SetTextureBlendMode(solid->texture, SDL_BLENDMODE_NONE);
-                    CopyShown(solid->texture, solid->coverage, {0, 0, from.w, from.h}, topLeft);
+                    CopyShown(solid->texture, solid->pixels.get(), solid->coverage, {0, 0, from.w, from.h},
+                              topLeft);
                     SDL_SetTextureBlendMode(solid->texture, SDL_BLENDMODE_BLEND);
                     return;
                 }
             }
-            CopyShown(tex.texture, tex.coverage, part, topLeft);
+            CopyShown(tex.texture, tex.pixels.get(), tex.coverage, part, topLeft);
             return;
         }
         FillQuad(quad, {0, 0, 1, 1}, tex.texture, inner, command.color);
@@ -605,7 +610,61 @@ const ComposedPicture* SdlRenderer::Faded(const std::string& key, SDL_Texture* p
     });
 }
 
-void SdlRenderer::CopyShown(SDL_Texture* texture, const TileCoverage& coverage, IntRect from, Vec2 to) {
+bool SdlRenderer::DrawsIntoSurface() const {
+    if (!surface_ || SDL_GetRenderTarget(renderer_)) return false;
+    float sx = 1.f, sy = 1.f;
+    SDL_RenderGetScale(renderer_, &sx, &sy);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer_, &viewport);
+    return sx == 1.f && sy == 1.f && viewport.x == 0 && viewport.y == 0;
+}
+
+bool SdlRenderer::BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixels, const TileCoverage& coverage,
+                                   IntRect from, Vec2 to) {
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    Uint8 r = 255, g = 255, b = 255, alpha = 255;
+    SDL_GetTextureBlendMode(texture, &mode);
+    SDL_GetTextureColorMod(texture, &r, &g, &b);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    if (r != 255 || g != 255 || b != 255) return false;
+    if (!(mode == SDL_BLENDMODE_BLEND || (mode == SDL_BLENDMODE_NONE && alpha == 255))) return false;
+    const PixelOp op = mode == SDL_BLENDMODE_NONE ? PixelOp::Copy : PixelOp::Blend;
+    // What the renderer would let through: the surface, inside the clip as ApplyClip rounds it.
+    int x0 = 0, y0 = 0, x1 = surface_->w, y1 = surface_->h;
+    if (currentClip_) {
+        x0 = std::max(x0, static_cast<int>(std::lround(currentClip_->x)));
+        y0 = std::max(y0, static_cast<int>(std::lround(currentClip_->y)));
+        x1 = std::min(x1, static_cast<int>(std::lround(currentClip_->xMax())));
+        y1 = std::min(y1, static_cast<int>(std::lround(currentClip_->yMax())));
+    }
+    SDL_RenderFlush(renderer_);  // what was drawn before lies under this
+    auto* screen = static_cast<uint32_t*>(surface_->pixels);
+    const int pitch = surface_->pitch / 4;
+    auto blend = [&](IntRect part) {
+        part.w = std::min(part.x + part.w, pixels.width) - std::max(part.x, 0);
+        part.h = std::min(part.y + part.h, pixels.height) - std::max(part.y, 0);
+        // Placed as the renderer places a copy: its position cut to whole pixels towards zero.
+        int dx = static_cast<int>(to.x + static_cast<float>(part.x - from.x));
+        int dy = static_cast<int>(to.y + static_cast<float>(part.y - from.y));
+        int sx = std::max(part.x, 0), sy = std::max(part.y, 0);
+        const int left = std::max(x0 - dx, 0), top = std::max(y0 - dy, 0);
+        sx += left, sy += top, dx += left, dy += top;
+        const int w = std::min(part.w - left, x1 - dx), h = std::min(part.h - top, y1 - dy);
+        if (w <= 0 || h <= 0) return;
+        BlendPixels(pixels.row(sy) + sx, pixels.width, pixels.alpha, screen + static_cast<ptrdiff_t>(dy) * pitch + dx,
+                    pitch, w, h, op, alpha);
+    };
+    if (coverage.copyWhole()) {
+        blend(from);
+    } else {
+        for (const IntRect& part : coverage.Shown(from)) blend(part);
+    }
+    return true;
+}
+
+void SdlRenderer::CopyShown(SDL_Texture* texture, const PixelPlane* pixels, const TileCoverage& coverage,
+                            IntRect from, Vec2 to) {
+    if (pixels && DrawsIntoSurface() && BlendIntoSurface(texture, *pixels, coverage, from, to)) return;
     const float scale = OutputScale();
     if (coverage.copyWhole()) {
         const SDL_Rect src{from.x, from.y, from.w, from.h};
@@ -633,14 +692,14 @@ void SdlRenderer::DrawWhole(const std::string& key, const ComposedPicture& pictu
     const Rect bounds = quad.Bounds();
     // At its own pixel size, so it is copied rather than scaled.
     const Uint8 a = ToSdl(fade).a;
-    if (a < 255) {
+    if (a < 255 && !(picture.pixels && DrawsIntoSurface())) {
         if (const ComposedPicture* faded = Faded(key, picture.texture, {0, 0, w, h}, a)) {
-            CopyShown(faded->texture, faded->coverage, {0, 0, w, h}, bounds.min());
+            CopyShown(faded->texture, faded->pixels.get(), faded->coverage, {0, 0, w, h}, bounds.min());
             return;
         }
     }
     SDL_SetTextureAlphaMod(picture.texture, a);
-    CopyShown(picture.texture, picture.coverage, {0, 0, w, h}, bounds.min());
+    CopyShown(picture.texture, picture.pixels.get(), picture.coverage, {0, 0, w, h}, bounds.min());
 }
 
 void SdlRenderer::DrawText(const DrawCommand& command, const ScreenQuad& quad) {

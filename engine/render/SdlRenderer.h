@@ -99,8 +99,15 @@ class SdlRenderer : public Renderer {
     // The `from` part of a picture with its alpha scaled once for all; null while settling.
     const ComposedPicture* Faded(const std::string& key, SDL_Texture* picture, IntRect from, Uint8 alpha);
     // The `from` part of a picture at one of its pixels per real pixel, its top-left at `to`,
-    // leaving out its clear tiles.
-    void CopyShown(SDL_Texture* texture, const TileCoverage& coverage, IntRect from, Vec2 to);
+    // leaving out its clear tiles; blended straight into a memory surface when its pixels are kept.
+    void CopyShown(SDL_Texture* texture, const PixelPlane* pixels, const TileCoverage& coverage, IntRect from,
+                   Vec2 to);
+    // Whether draws land one to one on the memory surface (not on a picture being composed).
+    bool DrawsIntoSurface() const;
+    // That copy done by our own blending, in the texture's blend mode and alpha mod; false when
+    // the texture is set up in a way only SDL draws (tinted, or another blend mode).
+    bool BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixels, const TileCoverage& coverage,
+                          IntRect from, Vec2 to);
     // A finished picture over the quad at its own pixel size, faded by alpha.
     void DrawWhole(const std::string& key, const ComposedPicture& picture, const ScreenQuad& quad,
                    float alpha);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/core/Log.h"
 #include "engine/render/SvgFile.h"
@@ -79,7 +80,10 @@ const CachedTexture& TextureCache::GetVector(const std::string& path, Vec2 pixel
     if (last < frame_ - 1) first = frame_;
     last = frame_;
     const bool held = frame_ - first >= kResizeFrames;
-    std::pair<int, int> side = held ? exact : std::pair{RasterSide(pixels.x), RasterSide(pixels.y)};
+    // A size that holds, one the file has a raster of already, and the file's first raster are
+    // drawn exact at once: art that appears at its size (a fever's lights) is rasterised once.
+    const bool exactNow = held || art.rasters.empty() || art.rasters.contains(exact);
+    std::pair<int, int> side = exactNow ? exact : std::pair{RasterSide(pixels.x), RasterSide(pixels.y)};
     auto it = art.rasters.find(side);
     if (it == art.rasters.end() && !art.rasters.empty()) {
         // Still changing size: the nearest raster, by how far its area is from the one asked for.
@@ -148,6 +152,22 @@ PixelFacts ReadPixels(SDL_Surface* surface) {
     return facts;
 }
 
+// A copy of a 32-bit surface's pixels, without the padding of its rows.
+std::shared_ptr<const PixelPlane> CopyPixels(SDL_Surface* surface) {
+    if (SDL_LockSurface(surface) != 0) return nullptr;
+    auto plane = std::make_shared<PixelPlane>();
+    plane->width = surface->w;
+    plane->height = surface->h;
+    plane->alpha = surface->format->Amask != 0;
+    plane->pixels.resize(static_cast<size_t>(surface->w) * surface->h);
+    for (int y = 0; y < surface->h; ++y)
+        std::memcpy(plane->pixels.data() + static_cast<size_t>(y) * surface->w,
+                    static_cast<const Uint8*>(surface->pixels) + static_cast<ptrdiff_t>(y) * surface->pitch,
+                    static_cast<size_t>(surface->w) * 4);
+    SDL_UnlockSurface(surface);
+    return plane;
+}
+
 }  // namespace
 
 CachedTexture TextureCache::Upload(SDL_Surface* loaded) {
@@ -168,6 +188,7 @@ CachedTexture TextureCache::Upload(SDL_Surface* loaded) {
         }
     }
     result.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (result.texture && keepPixels_) result.pixels = CopyPixels(surface);
     SDL_FreeSurface(surface);
     if (!result.texture) return result;
     SDL_QueryTexture(result.texture, nullptr, nullptr, &result.width, &result.height);
@@ -202,8 +223,11 @@ void TextureCache::EndFrame() {
     ++frame_;
     for (auto& [path, art] : vectors_) {
         std::erase_if(art.askedSince, [&](const auto& asked) { return asked.second.second < frame_ - 1; });
+        int64_t lastDrawn = 0;
+        for (const auto& [side, raster] : art.rasters) lastDrawn = std::max(lastDrawn, raster.lastUsedFrame);
         for (auto it = art.rasters.begin(); it != art.rasters.end();) {
-            if (frame_ - it->second.lastUsedFrame > kMaxIdleFrames) {
+            const int64_t idle = frame_ - it->second.lastUsedFrame;
+            if (idle > (it->second.lastUsedFrame == lastDrawn ? kMaxIdleArtFrames : kMaxIdleFrames)) {
                 SDL_DestroyTexture(it->second.texture.texture);
                 it = art.rasters.erase(it);
             } else {

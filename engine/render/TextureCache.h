@@ -6,13 +6,14 @@
 // rather than scaled, which a software renderer does many times faster. A file that got a new
 // size in the last few frames shows its nearest cached size meanwhile, and a size still changing
 // shows a cached size up to twice as large, so a size tween rasterises a handful of times rather
-// than every frame (a jewel growing into its cell, none at all). Rasters not drawn for a while
-// are dropped. A file that fails to load is logged once, remembered as missing and not tried
+// than every frame (a jewel growing into its cell, none at all). Sizes not drawn for a while
+// are dropped, a file's last one after a long while. A file that fails to load is logged once, remembered as missing and not tried
 // again; callers draw a placeholder for it.
 #include <SDL.h>
 
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <unordered_map>
@@ -20,6 +21,7 @@
 
 #include "engine/geometry/Color.h"
 #include "engine/geometry/Vector.h"
+#include "engine/render/PixelBlend.h"
 #include "engine/render/TileCoverage.h"
 
 namespace engine {
@@ -38,20 +40,27 @@ struct CachedTexture {
     std::optional<Color> uniform;
     // Which tiles show anything, so a copy at its own size can leave out the clear ones.
     TileCoverage coverage;
+    // The texture's pixels, kept by a cache that was asked to (for drawing into a memory surface).
+    std::shared_ptr<const PixelPlane> pixels;
 };
 
 class TextureCache {
   public:
     // Frames in which a file keeps its nearest size after it was given a new one.
     static constexpr int64_t kResizeFrames = 4;
+    // Frames after which a size not drawn is dropped; a file's last size drawn stays far longer,
+    // so art that comes back now and then (a fever's lights) is not rasterised again each time.
     static constexpr int kMaxIdleFrames = 120;
+    static constexpr int kMaxIdleArtFrames = 3600;
     // The pixel layout of every texture, and of the offscreen surface they are drawn into.
     static constexpr SDL_PixelFormatEnum kTextureFormat = SDL_PIXELFORMAT_ARGB8888;
     // Art with no see-through pixel is kept without alpha: faded, SDL's software blitter blends
     // such a picture several times faster than one with an alpha channel and an alpha mod.
     static constexpr SDL_PixelFormatEnum kOpaqueFormat = SDL_PIXELFORMAT_RGB888;
 
-    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // With keepPixels, every texture keeps its pixels in memory too.
+    explicit TextureCache(SDL_Renderer* renderer, bool keepPixels = false)
+        : renderer_(renderer), keepPixels_(keepPixels) {}
     ~TextureCache();
     TextureCache(const TextureCache&) = delete;
     TextureCache& operator=(const TextureCache&) = delete;
@@ -93,6 +102,7 @@ class TextureCache {
     CachedTexture Upload(SDL_Surface* surface);
 
     SDL_Renderer* renderer_;
+    bool keepPixels_;
     std::unordered_map<std::string, CachedTexture> textures_;
     std::unordered_map<std::string, VectorArt> vectors_;
     int64_t frame_ = 0;

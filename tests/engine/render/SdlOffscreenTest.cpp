@@ -333,6 +333,46 @@ TEST_F(SdlOffscreenTest, LargeOpaqueArtKeepsItsPixelsOnceItHolds) {
     ExpectColor(shot, 100, 330, {20, 20, 30}, 0, "below the art");
 }
 
+// Art blended straight into the memory surface lands where the renderer places a copy (its
+// position cut towards zero), is cut at the screen's edge and its clip, and mixes as it should.
+TEST_F(SdlOffscreenTest, ArtBlendedIntoTheSurfaceKeepsItsPlaceAndItsClip) {
+    struct Case {
+        const char* what;
+        Uint8 artAlpha;
+        float fade;
+        Pixel want;
+    };
+    const Case cases[] = {
+        {"see-through art", 128, 1.f, {138, 10, 15}},
+        {"opaque art faded", 255, 0.5f, {138, 10, 15}},
+        {"opaque art", 255, 1.f, {255, 0, 0}},
+    };
+    SdlRenderer& r = *renderer_;
+    for (const Case& c : cases) {
+        // Red but for a green corner pixel that the clip cuts off, so it is drawn as art, not a fill.
+        const std::string art = (rendertest::OutputDir() / (std::string(c.what) + ".png")).string();
+        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
+        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, c.artAlpha));
+        const SDL_Rect corner{39, 39, 1, 1};
+        SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
+        ASSERT_EQ(IMG_SavePNG(pixels, art.c_str()), 0);
+        SDL_FreeSurface(pixels);
+        const std::string path = (rendertest::OutputDir() / (std::string(c.what) + " placed.png")).string();
+        r.BeginFrame(kBackground);
+        DrawCommand sprite = DrawCommand::Sprite(art, {-10.5f, 5.75f}, {40, 40});
+        sprite.pivot = {0, 0};
+        sprite.color = Color::White().WithAlpha(c.fade);
+        sprite.clip = Rect(0, 0, kWidth, 30);
+        r.Submit(sprite);
+        ASSERT_TRUE(r.CapturePng(path));
+        r.EndFrame();
+        Shot shot(path);
+        ASSERT_TRUE(shot.ok());
+        for (auto [x, y] : {std::pair{0, 5}, {29, 5}, {0, 29}, {29, 29}}) ExpectColor(shot, x, y, c.want, 2, c.what);
+        for (auto [x, y] : {std::pair{30, 10}, {10, 4}, {10, 30}}) ExpectColor(shot, x, y, {20, 20, 30}, 0, c.what);
+    }
+}
+
 // An idle screen: a frame with the very draws already shown is not drawn again; any change, a
 // lost window or a capture has it drawn.
 TEST_F(SdlOffscreenTest, UnchangedFramesAreSkippedAndChangedOnesDrawn) {

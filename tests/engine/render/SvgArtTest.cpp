@@ -95,8 +95,8 @@ TEST(SvgArtTest, OpaqueArtCoversWhatIsBelowAndFadedOrSeeThroughArtBlends) {
     EXPECT_TRUE(shot.IsRed(140, 20));
 }
 
-// Faded art with see-through parts is faded into a picture of its own once its fade holds, and
-// copies leave out its clear tiles: the frames look the same before and after.
+// Faded art with see-through parts looks the same from its first frame to when its fade holds,
+// clear tiles left out; into a memory surface it is blended with its fade, with no picture made.
 TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
     const std::string dots = rendertest::WriteText(
         "dots.svg",
@@ -117,7 +117,7 @@ TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
     for (int i = 0; i < ComposedTextureCache::kSettleFrames; ++i) draw("faded_settling.png");
     const int64_t composed = r->composed().composeCount();
     auto settled = draw("faded_settled.png");
-    EXPECT_EQ(composed, 1) << "the faded picture is made once";
+    EXPECT_EQ(composed, 0) << "blended straight into the memory surface, a fade needs no picture of its own";
     EXPECT_EQ(r->composed().composeCount(), composed);
     ASSERT_TRUE(first->ok() && settled->ok());
     for (auto [x, y] : std::vector<std::pair<int, int>>{{15, 15}, {60, 60}, {125, 125}, {5, 150}}) {
@@ -193,6 +193,14 @@ TEST(SvgArtTest, RasterisedOncePerSizeAndNotEveryFrameOfATween) {
     // Sizes no longer drawn are dropped after a while.
     for (int i = 0; i < TextureCache::kMaxIdleFrames + 2; ++i) frame({160});
     EXPECT_EQ(r->textures().rasterSizes(disc), 1u);
+
+    // Art that leaves the screen for a while keeps its last size: back, it is not rasterised again.
+    const int64_t before = r->textures().rasterCount();
+    for (int i = 0; i < TextureCache::kMaxIdleFrames + 2; ++i) frame({});
+    frame({160});
+    EXPECT_EQ(r->textures().rasterCount(), before);
+    for (int i = 0; i < TextureCache::kMaxIdleArtFrames + 2; ++i) frame({});
+    EXPECT_EQ(r->textures().rasterSizes(disc), 0u) << "dropped after a long while";
 }
 
 TEST(SvgArtTest, MissingOrUnreadableArtIsALoggedPlaceholder) {

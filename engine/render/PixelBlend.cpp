@@ -1,0 +1,116 @@
+#include "engine/render/PixelBlend.h"
+
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace engine {
+
+namespace {
+
+constexpr uint32_t kAlpha = 0xff000000u;
+
+// x / 255 rounded, for x up to 255 · 255; exact for multiples of 255.
+inline uint32_t Div255(uint32_t x) {
+    x += 128;
+    return (x + (x >> 8)) >> 8;
+}
+
+// One pixel of s over d, s's alpha already scaled: c = (s·a + d·(255 − a)) / 255 per channel,
+// the source's own alpha channel counting as 255.
+inline uint32_t Over(uint32_t s, uint32_t d, uint32_t a) {
+    const uint32_t ia = 255 - a;
+    uint32_t out = Div255(255 * a + (d >> 24) * ia) << 24;
+    for (int shift = 0; shift < 24; shift += 8)
+        out |= Div255(((s >> shift) & 255) * a + ((d >> shift) & 255) * ia) << shift;
+    return out;
+}
+
+inline uint32_t ScaledAlpha(uint32_t s, bool srcAlpha, uint32_t alphaMod) {
+    const uint32_t a = srcAlpha ? s >> 24 : 255;
+    return alphaMod == 255 ? a : Div255(a * alphaMod);
+}
+
+void BlendRowScalar(const uint32_t* src, bool srcAlpha, uint32_t* dst, int from, int to, uint32_t alphaMod) {
+    for (int x = from; x < to; ++x) {
+        const uint32_t s = src[x];
+        const uint32_t a = ScaledAlpha(s, srcAlpha, alphaMod);
+        if (a == 0) continue;
+        dst[x] = a == 255 ? s | kAlpha : Over(s, dst[x], a);
+    }
+}
+
+#if defined(__SSE2__)
+
+// Two pixels unpacked to 16-bit channels: the same sum as Over, eight channels at once.
+inline __m128i Div255x8(__m128i x) {
+    x = _mm_add_epi16(x, _mm_set1_epi16(128));
+    return _mm_srli_epi16(_mm_add_epi16(x, _mm_srli_epi16(x, 8)), 8);
+}
+
+inline __m128i OverPair(__m128i s, __m128i d, __m128i alphaMod, bool modded) {
+    const __m128i alphaLanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+    __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(s, 0xff), 0xff);
+    if (modded) a = Div255x8(_mm_mullo_epi16(a, alphaMod));
+    const __m128i ia = _mm_sub_epi16(_mm_set1_epi16(255), a);
+    const __m128i source = _mm_or_si128(_mm_andnot_si128(alphaLanes, s), alphaLanes);
+    return Div255x8(_mm_add_epi16(_mm_mullo_epi16(source, a), _mm_mullo_epi16(d, ia)));
+}
+
+void BlendRow(const uint32_t* src, bool srcAlpha, uint32_t* dst, int w, uint32_t alphaMod) {
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(kAlpha));
+    const __m128i mod = _mm_set1_epi16(static_cast<short>(alphaMod));
+    const bool modded = alphaMod != 255;
+    int x = 0;
+    for (; x + 4 <= w; x += 4) {
+        __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + x));
+        if (srcAlpha) {
+            const __m128i a = _mm_and_si128(s, alpha);
+            if (_mm_movemask_epi8(_mm_cmpeq_epi32(a, zero)) == 0xffff) continue;
+            if (!modded && _mm_movemask_epi8(_mm_cmpeq_epi32(a, alpha)) == 0xffff) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+                continue;
+            }
+        } else {
+            s = _mm_or_si128(s, alpha);
+            if (!modded) {
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), s);
+                continue;
+            }
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + x));
+        const __m128i low = OverPair(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), mod, modded);
+        const __m128i high = OverPair(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), mod, modded);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + x), _mm_packus_epi16(low, high));
+    }
+    BlendRowScalar(src, srcAlpha, dst, x, w, alphaMod);
+}
+
+#else
+
+void BlendRow(const uint32_t* src, bool srcAlpha, uint32_t* dst, int w, uint32_t alphaMod) {
+    BlendRowScalar(src, srcAlpha, dst, 0, w, alphaMod);
+}
+
+#endif
+
+}  // namespace
+
+void BlendPixels(const uint32_t* src, int srcPitch, bool srcAlpha, uint32_t* dst, int dstPitch, int w,
+                 int h, PixelOp op, uint8_t alphaMod) {
+    if (w <= 0 || h <= 0) return;
+    for (int y = 0; y < h; ++y, src += srcPitch, dst += dstPitch) {
+        if (op == PixelOp::Blend) {
+            if (alphaMod != 0) BlendRow(src, srcAlpha, dst, w, alphaMod);
+        } else if (srcAlpha) {
+            std::memcpy(dst, src, static_cast<size_t>(w) * sizeof(uint32_t));
+        } else {
+            for (int x = 0; x < w; ++x) dst[x] = src[x] | kAlpha;
+        }
+    }
+}
+
+}  // namespace engine
