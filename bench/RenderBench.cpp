@@ -109,6 +109,11 @@ void BM_BlendSoftGlow(benchmark::State& state) {
     SDL_FreeSurface(glow);
     SDL_FreeSurface(screen);
 }
-BENCHMARK(BM_BlendSoftGlow)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_BlendSoftGlow)
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond)
+    ->Repetitions(5)
+    ->ReportAggregatesOnly(true);
 
 }  // namespace

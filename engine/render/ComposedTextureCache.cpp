@@ -40,10 +40,11 @@ const ComposedPicture* ComposedTextureCache::Get(const std::string& key, int wid
         plane->height = height;
         plane->alpha = alpha;
         plane->pixels.resize(static_cast<size_t>(width) * height);
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, plane->pixels.data(), width * 4) ==
-            0) {
+        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, plane->pixels.data(),
+                                 width * 4) == 0) {
             if (alpha)
-                entry.picture.coverage = TileCoverage::Of(plane->pixels.data(), width, height, width, 0xff000000u);
+                entry.picture.coverage =
+                    TileCoverage::Of(plane->pixels.data(), width, height, width, 0xff000000u);
             if (keepPixels_) entry.picture.pixels = std::move(plane);
         }
     }

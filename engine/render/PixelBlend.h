@@ -28,7 +28,7 @@ enum class PixelOp {
 // Draws the w x h block starting at src over the one starting at dst; pitches in pixels. The
 // destination keeps an alpha channel: blending leaves a + d·(1 − a) in it. Colours are exact to
 // within one step of 255 (the rounding of a division by 255).
-void BlendPixels(const uint32_t* src, int srcPitch, bool srcAlpha, uint32_t* dst, int dstPitch, int w,
-                 int h, PixelOp op, uint8_t alphaMod);
+void BlendPixels(const uint32_t* src, int srcPitch, bool srcAlpha, uint32_t* dst, int dstPitch, int w, int h,
+                 PixelOp op, uint8_t alphaMod);
 
 }  // namespace engine

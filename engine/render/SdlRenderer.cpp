@@ -619,8 +619,8 @@ bool SdlRenderer::DrawsIntoSurface() const {
     return sx == 1.f && sy == 1.f && viewport.x == 0 && viewport.y == 0;
 }
 
-bool SdlRenderer::BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixels, const TileCoverage& coverage,
-                                   IntRect from, Vec2 to) {
+bool SdlRenderer::BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixels,
+                                   const TileCoverage& coverage, IntRect from, Vec2 to) {
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     Uint8 r = 255, g = 255, b = 255, alpha = 255;
     SDL_GetTextureBlendMode(texture, &mode);
@@ -651,8 +651,8 @@ bool SdlRenderer::BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixel
         sx += left, sy += top, dx += left, dy += top;
         const int w = std::min(part.w - left, x1 - dx), h = std::min(part.h - top, y1 - dy);
         if (w <= 0 || h <= 0) return;
-        BlendPixels(pixels.row(sy) + sx, pixels.width, pixels.alpha, screen + static_cast<ptrdiff_t>(dy) * pitch + dx,
-                    pitch, w, h, op, alpha);
+        BlendPixels(pixels.row(sy) + sx, pixels.width, pixels.alpha,
+                    screen + static_cast<ptrdiff_t>(dy) * pitch + dx, pitch, w, h, op, alpha);
     };
     if (coverage.copyWhole()) {
         blend(from);

@@ -72,20 +72,22 @@ TEST(PixelBlendTest, EveryPixelOfABlockIsTheFormulasWhereverItLies) {
             const std::vector<uint32_t> src = Pixels(static_cast<size_t>(kPitch) * 6, 7u + w);
             std::vector<uint32_t> dst = Pixels(static_cast<size_t>(kPitch) * 6, 99u + w);
             const std::vector<uint32_t> before = dst;
-            BlendPixels(src.data() + y0 * kPitch + x0, kPitch, c.srcAlpha, dst.data() + (y0 + 1) * kPitch + x0 + 3,
-                        kPitch, w, h, c.op, c.alphaMod);
+            BlendPixels(src.data() + y0 * kPitch + x0, kPitch, c.srcAlpha,
+                        dst.data() + (y0 + 1) * kPitch + x0 + 3, kPitch, w, h, c.op, c.alphaMod);
             for (int y = 0; y < 6; ++y)
                 for (int x = 0; x < kPitch; ++x) {
                     const size_t at = static_cast<size_t>(y) * kPitch + x;
                     const int bx = x - x0 - 3, by = y - y0 - 1;
                     if (bx < 0 || bx >= w || by < 0 || by >= h) {
-                        ASSERT_EQ(dst[at], before[at]) << c.what << ": outside the block at " << x << "," << y;
+                        ASSERT_EQ(dst[at], before[at])
+                            << c.what << ": outside the block at " << x << "," << y;
                         continue;
                     }
                     const uint32_t s = src[static_cast<size_t>(by + y0) * kPitch + bx + x0];
                     const uint32_t want = Expected(s, before[at], c.srcAlpha, c.op, c.alphaMod);
                     for (int i = 0; i < 4; ++i)
-                        ASSERT_NEAR(static_cast<int>(Channel(dst[at], i)), static_cast<int>(Channel(want, i)), 1)
+                        ASSERT_NEAR(static_cast<int>(Channel(dst[at], i)), static_cast<int>(Channel(want, i)),
+                                    1)
                             << c.what << ", width " << w << ", channel " << i << " at " << bx << "," << by;
                 }
         }
@@ -98,5 +100,6 @@ TEST(PixelBlendTest, ClearAndOpaquePixelsAreExact) {
                                        Pack(255, 200, 100, 50), Pack(255, 7, 8, 9)};
     std::vector<uint32_t> dst(src.size(), Pack(255, 20, 20, 30));
     BlendPixels(src.data(), 5, true, dst.data(), 5, 5, 1, PixelOp::Blend, 255);
-    EXPECT_EQ(dst, (std::vector<uint32_t>{Pack(255, 20, 20, 30), src[1], Pack(255, 20, 20, 30), src[3], src[4]}));
+    EXPECT_EQ(dst,
+              (std::vector<uint32_t>{Pack(255, 20, 20, 30), src[1], Pack(255, 20, 20, 30), src[3], src[4]}));
 }

@@ -322,7 +322,9 @@ TEST_F(SdlOffscreenTest, LargeOpaqueArtKeepsItsPixelsOnceItHolds) {
         art.pivot = {0, 0};
         art.clip = Rect(0, 0, 300, kHeight);
         r.Submit(art);
-        if (frame == 7) ASSERT_TRUE(r.CapturePng(path));
+        if (frame == 7) {
+            ASSERT_TRUE(r.CapturePng(path));
+        }
         r.EndFrame();
     }
     Shot shot(path);
@@ -368,8 +370,10 @@ TEST_F(SdlOffscreenTest, ArtBlendedIntoTheSurfaceKeepsItsPlaceAndItsClip) {
         r.EndFrame();
         Shot shot(path);
         ASSERT_TRUE(shot.ok());
-        for (auto [x, y] : {std::pair{0, 5}, {29, 5}, {0, 29}, {29, 29}}) ExpectColor(shot, x, y, c.want, 2, c.what);
-        for (auto [x, y] : {std::pair{30, 10}, {10, 4}, {10, 30}}) ExpectColor(shot, x, y, {20, 20, 30}, 0, c.what);
+        for (auto [x, y] : {std::pair{0, 5}, {29, 5}, {0, 29}, {29, 29}})
+            ExpectColor(shot, x, y, c.want, 2, c.what);
+        for (auto [x, y] : {std::pair{30, 10}, {10, 4}, {10, 30}})
+            ExpectColor(shot, x, y, {20, 20, 30}, 0, c.what);
     }
 }
 
