@@ -1,8 +1,8 @@
 #pragma once
 // Copying and blending blocks of 32-bit pixels (blue, green, red, alpha in memory order: SDL's
-// ARGB8888) into a memory surface, four pixels at a time. SDL's software blitter blends one
-// pixel at a time and falls back to a generic loop under an alpha mod, several times slower; a
-// frame of large see-through art (glows, lights, patterns) spends most of its time there.
+// ARGB8888) into a memory surface, four or eight pixels at a time. SDL's software blitter blends
+// one pixel at a time and falls back to a generic loop under an alpha mod, several times slower;
+// a frame of large see-through art (glows, lights, patterns) spends most of its time there.
 #include <cstdint>
 #include <memory>
 #include <vector>

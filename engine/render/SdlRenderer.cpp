@@ -641,18 +641,19 @@ bool SdlRenderer::BlendIntoSurface(SDL_Texture* texture, const PixelPlane& pixel
     auto* screen = static_cast<uint32_t*>(surface_->pixels);
     const int pitch = surface_->pitch / 4;
     auto blend = [&](IntRect part) {
-        part.w = std::min(part.x + part.w, pixels.width) - std::max(part.x, 0);
-        part.h = std::min(part.y + part.h, pixels.height) - std::max(part.y, 0);
         // Placed as the renderer places a copy: its position cut to whole pixels towards zero.
         int dx = static_cast<int>(to.x + static_cast<float>(part.x - from.x));
         int dy = static_cast<int>(to.y + static_cast<float>(part.y - from.y));
-        int sx = std::max(part.x, 0), sy = std::max(part.y, 0);
-        const int left = std::max(x0 - dx, 0), top = std::max(y0 - dy, 0);
-        sx += left, sy += top, dx += left, dy += top;
-        const int w = std::min(part.w - left, x1 - dx), h = std::min(part.h - top, y1 - dy);
-        if (w <= 0 || h <= 0) return;
-        BlendPixels(pixels.row(sy) + sx, pixels.width, pixels.alpha,
-                    screen + static_cast<ptrdiff_t>(dy) * pitch + dx, pitch, w, h, op, alpha);
+        auto cut = [](int& src, int& dst, int& size, int low, int high) {
+            const int before = std::max({low - dst, -src, 0});
+            src += before, dst += before, size -= before;
+            size = std::min(size, high - dst);
+        };
+        cut(part.x, dx, part.w, x0, std::min(x1, dx - part.x + pixels.width));
+        cut(part.y, dy, part.h, y0, std::min(y1, dy - part.y + pixels.height));
+        if (part.w <= 0 || part.h <= 0) return;
+        BlendPixels(pixels.row(part.y) + part.x, pixels.width, pixels.alpha,
+                    screen + static_cast<ptrdiff_t>(dy) * pitch + dx, pitch, part.w, part.h, op, alpha);
     };
     if (coverage.copyWhole()) {
         blend(from);

@@ -7,8 +7,8 @@
 // size in the last few frames shows its nearest cached size meanwhile, and a size still changing
 // shows a cached size up to twice as large, so a size tween rasterises a handful of times rather
 // than every frame (a jewel growing into its cell, none at all). Sizes not drawn for a while
-// are dropped, a file's last one after a long while. A file that fails to load is logged once, remembered as
-// missing and not tried again; callers draw a placeholder for it.
+// are dropped, a file's last one only after a long while. A file that fails to load is logged
+// once, remembered as missing and not tried again; callers draw a placeholder for it.
 #include <SDL.h>
 
 #include <cstdint>
