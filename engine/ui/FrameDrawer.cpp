@@ -102,10 +102,7 @@ void FrameDrawer::DrawFrame() {
     State& s = S();
     Renderer* r = s.renderer;
     if (!r) return;
-    r->BeginFrame(s.clear);
-    const auto drawers = s.drawers;
-    for (const auto& d : drawers) d.fn(*r);
-    UIDrawList::Submit(*r);
+    DrawFrameInto(*r);
     if (!s.overlays.empty()) {
         const auto overlays = s.overlays;
         for (const auto& d : overlays) d.fn(*r);
