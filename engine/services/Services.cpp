@@ -4,6 +4,7 @@
 #include "engine/services/Device.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/ServiceScript.h"
+#include "engine/services/WebView.h"
 
 namespace engine {
 namespace {
@@ -20,6 +21,7 @@ struct StandIns {
     LocalStore store;
     LocalShareSheet sharing;
     LocalScreenCapture capture;
+    ServiceCalls webViews;
 
     StandIns() {
         Configure();
@@ -37,6 +39,7 @@ struct StandIns {
         store.Configure(ServiceScript::Section("store"));
         sharing.Reset();
         capture.Reset();
+        webViews.Clear();
         const nlohmann::json& device = ServiceScript::Section("device");
         if (auto it = device.find("language"); it != device.end() && it->is_string())
             Device::SetLanguageOverride(it->get<std::string>().substr(0, 64));
@@ -51,6 +54,10 @@ StandIns& The() {
 }
 
 }  // namespace
+
+ServiceCalls& LocalWebView::Calls() {
+    return The().webViews;
+}
 
 LocalSocialNetwork& Services::LocalSocial() {
     return The().social;

@@ -11,9 +11,11 @@
 #include "engine/services/PushService.h"
 #include "engine/services/ScreenCapture.h"
 #include "engine/services/ShareSheet.h"
-#include "engine/services/WebView.h"
 
 namespace engine {
+
+class SceneObject;
+class WebView;
 
 class Services {
   public:

@@ -1,6 +1,7 @@
 #include "engine/services/WebView.h"
 
 #include <algorithm>
+#include <cctype>
 #include <filesystem>
 
 #include "engine/core/Engine.h"
@@ -60,6 +61,12 @@ std::vector<std::string> Elements(const std::string& html, const std::string& ta
     const std::string open = "<" + tag, close = "</" + tag + ">";
     for (size_t at = lower.find(open); at != std::string::npos && out.size() < most;
          at = lower.find(open, at)) {
+        // The tag itself, not a longer one that begins alike ("<p" in "<pre").
+        const char next = at + open.size() < lower.size() ? lower[at + open.size()] : '\0';
+        if (next != '>' && next != '/' && !std::isspace(static_cast<unsigned char>(next))) {
+            at += open.size();
+            continue;
+        }
         const size_t start = lower.find('>', at);
         const size_t end = start == std::string::npos ? std::string::npos : lower.find(close, start);
         if (end == std::string::npos) break;
@@ -71,16 +78,6 @@ std::vector<std::string> Elements(const std::string& html, const std::string& ta
 }
 
 }  // namespace
-
-ServiceCalls& LocalWebView::Calls() {
-    static ServiceCalls calls;
-    static const bool cleared = [] {
-        Engine::Get().AddResetListener([] { calls.Clear(); });
-        return true;
-    }();
-    (void)cleared;
-    return calls;
-}
 
 std::string LocalWebView::Resolve(const std::string& url) {
     const size_t hash = url.find("#/");
