@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 #include "engine/core/Component.h"
 #include "engine/core/Engine.h"
@@ -41,16 +42,19 @@ namespace {
 
 using namespace OverlayParts;
 
-// "shared-20261230-161500.png", with "-2", "-3" ... when that name is taken.
-fs::path FreeName(const fs::path& folder) {
+// "shared-20261230-161500.png", with "-2", "-3" ... when that name is taken; none once a thousand
+// pictures of the same second are there.
+std::optional<fs::path> FreeName(const fs::path& folder) {
     const DateTime now = Clock::LocalNow();
     char stem[48];
     std::snprintf(stem, sizeof stem, "shared-%04d%02d%02d-%02d%02d%02d", now.year(), now.month(), now.day(),
                   now.hour(), now.minute(), now.second());
     fs::path path = folder / (std::string(stem) + ".png");
     std::error_code ec;
-    for (int n = 2; fs::exists(path, ec) && n < 1000; ++n)
+    for (int n = 2; fs::exists(path, ec); ++n) {
+        if (n > 1000) return std::nullopt;
         path = folder / (std::string(stem) + "-" + std::to_string(n) + ".png");
+    }
     return path;
 }
 
@@ -94,7 +98,9 @@ void LocalShareSheet::Save(const std::string& text, const std::string& imagePath
     if (!picture) return fail("the picture could not be read");
     const fs::path folder = Folder();
     fs::create_directories(folder, ec);
-    const fs::path target = FreeName(folder);
+    const std::optional<fs::path> free = FreeName(folder);
+    if (!free) return fail("the shared pictures folder has no free name left");
+    const fs::path& target = *free;
     fs::path textFile = target;
     textFile.replace_extension(".txt");
     if (!AtomicFile::Write(target, *picture) || !AtomicFile::Write(textFile, text + "\n"))

@@ -5,15 +5,18 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/services/Clock.h"
 #include "engine/services/Device.h"
 #include "engine/services/ServiceQueue.h"
 #include "engine/services/ServiceScript.h"
 #include "engine/services/Services.h"
+#include "engine/services/WebView.h"
 #include "engine/storage/Config.h"
 #include "engine/storage/DataFolder.h"
 #include "tests/EngineFixture.h"
@@ -250,6 +253,39 @@ TEST_F(StandInTest, PushKeepsItsTagsAndAnswersQueueBehindTheCall) {
     EXPECT_EQ(order, std::vector<int>{1});
     Step();
     EXPECT_EQ(order, (std::vector<int>{1, 2}));
+}
+
+// A shared picture never replaces one already there: the thousandth of a second's names taken, the
+// share fails and says so.
+TEST_F(StandInTest, ShareSheetNeverOverwritesASharedPicture) {
+    Clock::SetUtcSource([] { return DateTime::FromCivil(2026, 12, 30, 16, 15, 0); });
+    Clock::SetLocalOffset(0);
+    std::ofstream(folder / "shot.png") << "picture";
+    const fs::path shared = LocalShareSheet::Folder();
+    fs::create_directories(shared);
+    std::ofstream(shared / "shared-20261230-161500.png") << "first";
+    for (int n = 2; n <= 1000; ++n)
+        std::ofstream(shared / ("shared-20261230-161500-" + std::to_string(n) + ".png")) << n;
+    LocalShareSheet& sheet = Services::LocalSharing();
+    sheet.Share("text", (folder / "shot.png").string(), "");
+    Step(2);
+    EXPECT_EQ(sheet.calls.Count("Saved"), 0u);
+    ASSERT_NE(sheet.calls.Last("Failed"), nullptr);
+    EXPECT_NE(sheet.ToastText().find("Nothing was shared"), std::string::npos);
+    std::ifstream first(shared / "shared-20261230-161500.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(first), {}), "first");
+    std::ifstream last(shared / "shared-20261230-161500-1000.png");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(last), {}), "1000");
+    Clock::UseSystemClock();
+}
+
+// A page's paragraphs are its <p> elements; elements whose names begin alike are not paragraphs.
+TEST_F(StandInTest, WebViewReadsOnlyThePagesOwnParagraphs) {
+    const LocalWebView::Page page = LocalWebView::Read(
+        "<html><title>News</title><body><pre>code</pre><p class=a>One &amp; two</p><param name=x>"
+        "<p>Three</p></body></html>");
+    EXPECT_EQ(page.title, "News");
+    EXPECT_EQ(page.paragraphs, (std::vector<std::string>{"One & two", "Three"}));
 }
 
 }  // namespace
