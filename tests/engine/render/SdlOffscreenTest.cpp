@@ -309,30 +309,40 @@ TEST_F(SdlOffscreenTest, PlainTextureCoversTheScreenAndArtKeepsItsPixels) {
     ExpectColor(shot, 130, 100, {0, 0, 128}, 2, "dimmed right half of the art");
 }
 
-// Large opaque art that holds is copied from a picture made once: the copies after it keep the
-// art's pixels and honour a clip like the first ones.
+// Large opaque art keeps its pixels and honours a clip frame after frame: blended straight into a
+// surface drawn one to one, and, on a surface twice the logical size, copied once it holds from a
+// picture made once in the surface's layout. The same real pixels are checked on both.
 TEST_F(SdlOffscreenTest, LargeOpaqueArtKeepsItsPixelsOnceItHolds) {
     const std::string halves = WriteHalves("large_halves.png", 320, 320);
     ASSERT_FALSE(halves.empty());
-    SdlRenderer& r = *renderer_;
-    std::string path = (rendertest::OutputDir() / "large_opaque.png").string();
-    for (int frame = 0; frame < 8; ++frame) {
-        r.BeginFrame(kBackground);
-        DrawCommand art = DrawCommand::Sprite(halves, {0, 0}, {320, 320});
-        art.pivot = {0, 0};
-        art.clip = Rect(0, 0, 300, kHeight);
-        r.Submit(art);
-        if (frame == 7) {
-            ASSERT_TRUE(r.CapturePng(path));
+    std::unique_ptr<SdlRenderer> scaled =
+        SdlRenderer::CreateOffscreen(kWidth, kHeight, kWidth / 2, kHeight / 2);
+    ASSERT_TRUE(scaled);
+    for (const int scale : {1, 2}) {
+        SCOPED_TRACE("scale " + std::to_string(scale));
+        SdlRenderer& r = scale == 1 ? *renderer_ : *scaled;
+        std::string path =
+            (rendertest::OutputDir() / ("large_opaque_" + std::to_string(scale) + ".png")).string();
+        for (int frame = 0; frame < 8; ++frame) {
+            r.BeginFrame(kBackground);
+            const float side = 320.f / scale;
+            DrawCommand art = DrawCommand::Sprite(halves, {0, 0}, {side, side});
+            art.pivot = {0, 0};
+            art.clip = Rect(0, 0, 300.f / scale, kHeight);
+            r.Submit(art);
+            if (frame == 7) {
+                ASSERT_TRUE(r.CapturePng(path));
+            }
+            r.EndFrame();
         }
-        r.EndFrame();
+        if (scale == 2) EXPECT_EQ(r.composed().composeCount(), 1) << "the picture is made once";
+        Shot shot(path);
+        ASSERT_TRUE(shot.ok());
+        ExpectColor(shot, 10, 10, {255, 0, 0}, 0, "left half");
+        ExpectColor(shot, 200, 300, {0, 0, 255}, 0, "right half");
+        ExpectColor(shot, 310, 100, {20, 20, 30}, 0, "clipped off");
+        ExpectColor(shot, 100, 330, {20, 20, 30}, 0, "below the art");
     }
-    Shot shot(path);
-    ASSERT_TRUE(shot.ok());
-    ExpectColor(shot, 10, 10, {255, 0, 0}, 0, "left half");
-    ExpectColor(shot, 200, 300, {0, 0, 255}, 0, "right half");
-    ExpectColor(shot, 310, 100, {20, 20, 30}, 0, "clipped off");
-    ExpectColor(shot, 100, 330, {20, 20, 30}, 0, "below the art");
 }
 
 // Art blended straight into the memory surface lands where the renderer places a copy (its
