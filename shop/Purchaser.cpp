@@ -132,13 +132,11 @@ void Purchaser::GetIAPProductMetaData(const Notification&) {
 }
 
 void Purchaser::OpenWaitingPopup() {
-    if (MascotLoadingPopup* open = waiting_.get(); open && !open->isClosing()) return;
-    waiting_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    if (!waiting_.IsOpen()) waiting_.Open();
 }
 
 void Purchaser::CloseWaitingPopup() {
-    if (MascotLoadingPopup* open = waiting_.get(); open && !open->isClosing()) open->Destroy();
-    waiting_.reset();
+    waiting_.Close();
 }
 
 void Purchaser::BuyProductID(const Notification& n) {

@@ -22,7 +22,7 @@
 #include "engine/core/Component.h"
 #include "engine/services/Store.h"
 #include "frame/Notification.h"
-#include "frame/ui/MascotLoadingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 #include "net/IapProductEntity.h"
 
 namespace hexfeast::IAP {
@@ -84,7 +84,7 @@ class Purchaser : public engine::Component, public engine::StoreListener {
     bool initializing_ = false;
     // A verification of the first pending purchase is out (or waits for its retry).
     bool verifying_ = false;
-    engine::Ref<MascotLoadingPopup> waiting_;
+    OwnWaitingPopup waiting_;
 };
 
 }  // namespace hexfeast::IAP

@@ -60,7 +60,7 @@ void UIGameProduct::OnConfirmPurchaseCallback(const Notification& n) {
     if (!result || !result->TryAs<bool>().value_or(false)) return;
     NetworkController* session = NetworkController::Instance();
     if (!session) return;
-    waiting_ = PopupManager::Instance()->Add<MascotLoadingPopup>();
+    waiting_.Open();
     NotificationCenter::defaultCenter().RegisterObserverOnce(
         actProductPurchaseRequest::getNotificationName(),
         notificationDelegate(this, &UIGameProduct::OnProductPurchaseResponse));
@@ -71,8 +71,7 @@ void UIGameProduct::OnConfirmPurchaseCallback(const Notification& n) {
 }
 
 void UIGameProduct::OnProductPurchaseResponse(const Notification& n) {
-    if (MascotLoadingPopup* popup = waiting_.get(); popup && !popup->isClosing()) popup->Destroy();
-    waiting_.reset();
+    waiting_.Close();
     auto reply = NetworkManager::ReplyAs<actProductPurchaseResponse>(n);
     if (!reply) return;
     if (reply->hasException()) {

@@ -7,7 +7,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "frame/ObjectContainer.h"
-#include "frame/ui/MascotLoadingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 #include "net/GameProductEntity.h"
 
 namespace hexfeast {
@@ -35,7 +35,7 @@ class UIGameProduct : public UISetter {
   private:
     bool hasProduct_ = false;
     // The waiting popup this row opened for its purchase; the reply closes that one.
-    engine::Ref<MascotLoadingPopup> waiting_;
+    OwnWaitingPopup waiting_;
 };
 
 }  // namespace hexfeast

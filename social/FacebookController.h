@@ -19,7 +19,7 @@
 #include "net/actPlayerRanking.h"
 #include "net/retPlayerFriend.h"
 #include "social/FacebookUserInfo.h"
-#include "social/OwnWaitingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

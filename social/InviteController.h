@@ -11,7 +11,7 @@
 #include "engine/core/Task.h"
 #include "engine/ui/UIGrid.h"
 #include "engine/ui/UIScrollView.h"
-#include "social/OwnWaitingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

@@ -26,7 +26,7 @@
 #include "net/RankResultEntity.h"
 #include "net/ServerDate.h"
 #include "net/retPlayerFriend.h"
-#include "social/OwnWaitingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

@@ -6,7 +6,7 @@
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
 #include "social/FacebookUserInfo.h"
-#include "social/OwnWaitingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

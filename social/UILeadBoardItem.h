@@ -11,7 +11,7 @@
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
 #include "net/FriendEntity.h"
-#include "social/OwnWaitingPopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 
