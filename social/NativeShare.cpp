@@ -62,9 +62,9 @@ engine::Task NativeShare::ShareTask() {
     }
     CaptureAnimePopup* flash = PopupManager::Instance()->Add<CaptureAnimePopup>();
     if (!flash) {
-        // Without the flash the share goes on at once.
-        OnDestroyPopupCallback(
-            Notification(nullptr, CaptureAnimePopup::NOTIFICATION_CAPTURE_ANIME_POPUP, nullptr));
+        // Without the flash the button comes back and the share goes on at once.
+        if (engine::UIWidget* item = m_disableItem.get()) item->setAlpha(1.f);
+        ShareTaken();
         co_return;
     }
     flash->setDisableItem(m_disableItem.get());

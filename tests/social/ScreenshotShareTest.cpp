@@ -1,7 +1,7 @@
 // Screenshot sharing: one capture at a time with the button hidden in the picture, the flash, the
 // picture and text handed to the share sheet (which keeps a copy under the data folder's shared
 // pictures and says so), and the failures: a capture that fails brings the button back and says
-// so, and a flash another component opened is not followed.
+// so, a flash another component opened is not followed, and without a flash the share goes on.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
@@ -9,6 +9,7 @@
 
 #include <filesystem>
 
+#include "engine/core/Resources.h"
 #include "engine/render/SdlRenderer.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/ui/FrameDrawer.h"
@@ -146,6 +147,18 @@ TEST_F(ScreenshotShareTest, OnlyTheComponentThatOpenedTheFlashFollowsItsEnd) {
     EXPECT_TRUE(other->canClick);
     ASSERT_NE(listener->Last(NativeShare::NOTIFICATION_NATIVE_SHARE), nullptr);
     EXPECT_EQ(listener->Last(NativeShare::NOTIFICATION_NATIVE_SHARE)->sender.get(), share);
+}
+
+TEST_F(ScreenshotShareTest, WithoutTheFlashTheShareGoesOnAndTheButtonComesBack) {
+    engine::Resources::RegisterAsset(std::string(PopupManager::PopupTemplatePath) + CaptureAnimePopup::ClassName,
+                                     nullptr);
+    share->OnClick();
+    Step(2);
+    EXPECT_EQ(PopupManager::Instance()->GetToppestPopup<CaptureAnimePopup>(), nullptr);
+    EXPECT_EQ(Sheet().calls.Count("Share"), 1u);
+    EXPECT_EQ(listener->Count(NativeShare::NOTIFICATION_NATIVE_SHARE), 1u);
+    EXPECT_TRUE(share->canClick);
+    EXPECT_FLOAT_EQ(ItemAlpha(), 1.f);
 }
 
 TEST_F(ScreenshotShareTest, WithAWindowTheCaptureIsTheFrameDrawnAgainOffscreen) {
