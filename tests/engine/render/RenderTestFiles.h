@@ -6,6 +6,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
+#include <optional>
 #include <string>
 
 #include "engine/render/SdlRenderer.h"
@@ -21,15 +23,29 @@ inline std::filesystem::path OutputDir() {
     return dir;
 }
 
+// One rect of a written PNG in one colour; no rect fills the whole picture.
+struct PngFill {
+    std::optional<SDL_Rect> rect;
+    SDL_Color color;
+};
+
+// A PNG of the given size, clear but for its fills in turn; returns its path, empty when it cannot
+// be saved.
+inline std::string WritePng(const std::string& name, int w, int h, std::initializer_list<PngFill> fills) {
+    std::string path = (OutputDir() / name).string();
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+    for (const PngFill& fill : fills)
+        SDL_FillRect(s, fill.rect ? &*fill.rect : nullptr,
+                     SDL_MapRGBA(s->format, fill.color.r, fill.color.g, fill.color.b, fill.color.a));
+    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    return saved ? path : std::string();
+}
+
 // A solid PNG of the given size and colour; returns its path.
 inline std::string WriteSolidPng(const std::string& name, int w, int h, Uint8 r, Uint8 g, Uint8 b,
                                  Uint8 a = 255) {
-    std::string path = (OutputDir() / name).string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, r, g, b, a));
-    IMG_SavePNG(s, path.c_str());
-    SDL_FreeSurface(s);
-    return path;
+    return WritePng(name, w, h, {{std::nullopt, {r, g, b, a}}});
 }
 
 // A text file (an SVG, an atlas) with the given content; returns its path.

@@ -276,14 +276,9 @@ TEST_F(SdlOffscreenTest, LabelRendersAgainOnlyWhenItsTextChanges) {
 
 // Writes opaque art whose left half is red and right half blue; empty when it cannot be saved.
 static std::string WriteHalves(const char* name, int width, int height) {
-    const std::string path = (rendertest::OutputDir() / name).string();
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_Rect left{0, 0, width / 2, height}, right{width / 2, 0, width - width / 2, height};
-    SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
-    SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
-    const bool saved = IMG_SavePNG(s, path.c_str()) == 0;
-    SDL_FreeSurface(s);
-    return saved ? path : std::string();
+    return rendertest::WritePng(name, width, height,
+                                {{SDL_Rect{0, 0, width / 2, height}, {255, 0, 0, 255}},
+                                 {SDL_Rect{width / 2, 0, width - width / 2, height}, {0, 0, 255, 255}}});
 }
 
 // A one-colour texture is drawn as a plain fill, so a dimming cover far larger than the screen
@@ -362,13 +357,10 @@ TEST_F(SdlOffscreenTest, ArtBlendedIntoTheSurfaceKeepsItsPlaceAndItsClip) {
     SdlRenderer& r = *renderer_;
     for (const Case& c : cases) {
         // Red but for a green corner pixel that the clip cuts off, so it is drawn as art, not a fill.
-        const std::string art = (rendertest::OutputDir() / (std::string(c.what) + ".png")).string();
-        SDL_Surface* pixels = SDL_CreateRGBSurfaceWithFormat(0, 40, 40, 32, SDL_PIXELFORMAT_RGBA32);
-        SDL_FillRect(pixels, nullptr, SDL_MapRGBA(pixels->format, 255, 0, 0, c.artAlpha));
-        const SDL_Rect corner{39, 39, 1, 1};
-        SDL_FillRect(pixels, &corner, SDL_MapRGBA(pixels->format, 0, 255, 0, 255));
-        ASSERT_EQ(IMG_SavePNG(pixels, art.c_str()), 0);
-        SDL_FreeSurface(pixels);
+        const std::string art = rendertest::WritePng(
+            std::string(c.what) + ".png", 40, 40,
+            {{std::nullopt, {255, 0, 0, c.artAlpha}}, {SDL_Rect{39, 39, 1, 1}, {0, 255, 0, 255}}});
+        ASSERT_FALSE(art.empty());
         const std::string path = (rendertest::OutputDir() / (std::string(c.what) + " placed.png")).string();
         r.BeginFrame(kBackground);
         DrawCommand sprite = DrawCommand::Sprite(art, {-10.5f, 5.75f}, {40, 40});

@@ -6,7 +6,6 @@
 #include <SDL_image.h>
 
 #include <algorithm>
-#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -42,6 +41,26 @@ DrawCommand At(const std::string& file, float x, float y, float w, float h) {
     return c;
 }
 
+// A 40 px red square at the opacity given ("1", "0.5").
+std::string Square(const std::string& name, const std::string& opacity) {
+    return rendertest::WriteText(
+        name,
+        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" )"
+        R"(fill="#ff0000" opacity=")" +
+            opacity + R"("/></svg>)");
+}
+
+// One frame of the commands over the clear colour, captured as `name`.
+std::unique_ptr<rendertest::Capture> Frame(SdlRenderer& r, Color clear,
+                                           const std::vector<DrawCommand>& commands,
+                                           const std::string& name) {
+    r.BeginFrame(clear);
+    for (const DrawCommand& c : commands) r.Submit(c);
+    auto shot = std::make_unique<rendertest::Capture>(r, name);
+    r.EndFrame();
+    return shot;
+}
+
 }  // namespace
 
 TEST(SvgArtTest, DrawnSharpAtTheSizeItTakesOnScreen) {
@@ -67,12 +86,7 @@ TEST(SvgArtTest, DrawnSharpAtTheSizeItTakesOnScreen) {
 }
 
 TEST(SvgArtTest, OpaqueArtCoversWhatIsBelowAndFadedOrSeeThroughArtBlends) {
-    const std::string solid = rendertest::WriteText(
-        "solid.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000"/></svg>)");
-    const std::string seeThrough = rendertest::WriteText(
-        "see-through.svg",
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="0.5"/></svg>)");
+    const std::string solid = Square("solid.svg", "1"), seeThrough = Square("see-through.svg", "0.5");
     std::string error;
     auto r = SdlRenderer::CreateOffscreen(160, 40, 160, 40, &error);
     ASSERT_TRUE(r) << error;
@@ -104,14 +118,10 @@ TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
         R"(<rect width="20" height="20" fill="#ff0000"/><rect x="100" y="100" width="28" height="28" fill="#ff0000" opacity="0.5"/></svg>)");
     auto r = SdlRenderer::CreateOffscreen(160, 160);
     ASSERT_TRUE(r);
+    DrawCommand faded = At(dots, 10, 10, 128, 128);
+    faded.color = faded.color.WithAlpha(0.5f);
     auto draw = [&](const std::string& name) {
-        r->BeginFrame(Color::FromBytes(0, 0, 255));
-        DrawCommand c = At(dots, 10, 10, 128, 128);
-        c.color = c.color.WithAlpha(0.5f);
-        r->Submit(c);
-        auto shot = std::make_unique<rendertest::Capture>(*r, name);
-        r->EndFrame();
-        return shot;
+        return Frame(*r, Color::FromBytes(0, 0, 255), {faded}, name);
     };
     auto first = draw("faded_first.png");
     for (int i = 0; i < ComposedTextureCache::kSettleFrames; ++i) draw("faded_settling.png");
@@ -133,22 +143,11 @@ TEST(SvgArtTest, FadedSparseArtLooksTheSameOnceItsFadeHolds) {
 // A frame is cleared before its first draw unless that draw is opaque art over the whole screen:
 // see-through art over the whole screen shows the clear colour under it, not the last frame.
 TEST(SvgArtTest, OnlyOpaqueArtOverTheWholeScreenSavesTheClear) {
-    const char* kRect =
-        R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="40"><rect width="40" height="40" fill="#ff0000" opacity="%s"/></svg>)";
-    auto art = [&](const char* name, const char* opacity) {
-        char text[256];
-        std::snprintf(text, sizeof text, kRect, opacity);
-        return rendertest::WriteText(name, text);
-    };
-    const std::string solid = art("cover_solid.svg", "1"), seeThrough = art("cover_half.svg", "0.5");
+    const std::string solid = Square("cover_solid.svg", "1"), seeThrough = Square("cover_half.svg", "0.5");
     auto r = SdlRenderer::CreateOffscreen(40, 40);
     ASSERT_TRUE(r);
     auto frame = [&](const std::string& file, float x, const std::string& name) {
-        r->BeginFrame(Color::FromBytes(0, 0, 255));
-        r->Submit(At(file, x, 0, 40, 40));
-        auto shot = std::make_unique<rendertest::Capture>(*r, name);
-        r->EndFrame();
-        return shot;
+        return Frame(*r, Color::FromBytes(0, 0, 255), {At(file, x, 0, 40, 40)}, name);
     };
     EXPECT_TRUE(frame(solid, 0, "cover_solid.png")->IsRed(20, 20));
     const rendertest::Rgb half = frame(seeThrough, 0, "cover_half.png")->At(20, 20);
@@ -356,17 +355,13 @@ TEST(SvgArtTest, SlicedArtKeepsItsCornersAtAnySize) {
         int x, y, w, h;
     };
     const Quad quads[] = {{10, 10, 300, 60}, {10, 90, 64, 100}, {330, 10, 48, 48}};
-    auto draw = [&](const std::string& name) {
-        r->BeginFrame(kBackground);
-        for (const Quad& q : quads) {
-            DrawCommand c = At(frame, q.x, q.y, q.w, q.h);
-            c.slices = {12, 12, 12, 12};
-            r->Submit(c);
-        }
-        auto shot = std::make_unique<rendertest::Capture>(*r, name);
-        r->EndFrame();
-        return shot;
-    };
+    std::vector<DrawCommand> sliced;
+    for (const Quad& q : quads) {
+        DrawCommand c = At(frame, q.x, q.y, q.w, q.h);
+        c.slices = {12, 12, 12, 12};
+        sliced.push_back(c);
+    }
+    auto draw = [&](const std::string& name) { return Frame(*r, kBackground, sliced, name); };
     std::vector<std::unique_ptr<rendertest::Capture>> shots;
     shots.push_back(draw("sliced.png"));
     EXPECT_EQ(r->composed().composeCount(), 0);
