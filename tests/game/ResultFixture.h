@@ -9,7 +9,6 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
 #include "frame/UITopPanel.h"
 #include "game/SceneSwitcher.h"
 #include "game/ScoreController.h"
@@ -21,7 +20,7 @@
 #include "profile/ProfileManager.h"
 #include "shop/AdsController.h"
 #include "shop/MovieBonusPopup.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 #include "tests/frame/ui/PopupTestScene.h"
 #include "tests/shop/AdsFixture.h"
 
@@ -68,9 +67,7 @@ class ResultScreenTest : public PopupTest {
   protected:
     void SetUp() override {
         PopupTest::SetUp();
-        folder = ProcessFolder("result") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = UseTestDataFolder("result");
         SceneSwitcher::Instance().ClearParams();
         LevelUpPopup::RegisterTemplate();
         CoinBonusPopup::RegisterTemplate();
@@ -97,8 +94,7 @@ class ResultScreenTest : public PopupTest {
     }
     void TearDown() override {
         PopupTest::TearDown();
-        engine::DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
+        DropTestDataFolder(folder);
     }
     void ShowResult(const nlohmann::json& gameResult) {
         auto reply = DecodeReply<actGameFinishResponse>("actGameFinish", Envelope(gameResult));

@@ -11,12 +11,12 @@
 #include "engine/core/SceneManager.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "net/CipherUtil.h"
 #include "profile/ProfileFile.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/FileTableFull.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast {
 namespace {
@@ -46,11 +46,7 @@ class ProfileManagerTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder =
-            fs::temp_directory_path() / ("hexfeast-profile-" + std::to_string(::getpid()) + "-" +
-                                         ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = testing::UseTestDataFolder("profile");
         engine::Config::Instance().Clear();
         engine::Config::Instance().Set("cipher.key", TestKey);
         engine::Config::Instance().Set("cipher.iv", TestIv);
@@ -58,9 +54,8 @@ class ProfileManagerTest : public testing::EngineTest {
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataFolder::SetOverride({});
         engine::Config::Instance().Clear();
-        fs::remove_all(folder);
+        testing::DropTestDataFolder(folder);
     }
     // A fresh store, as at the start of a run.
     ProfileManager* Start() {

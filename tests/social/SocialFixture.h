@@ -11,14 +11,13 @@
 
 #include "engine/services/ServiceScript.h"
 #include "engine/services/Services.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/UIRoot.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupTemplates.h"
 #include "social/FacebookController.h"
 #include "social/FacebookManager.h"
 #include "tests/EngineFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast::testing {
 
@@ -53,10 +52,8 @@ class SocialTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().Clear();
-        folder = ProcessFolder("social") / ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(folder);
+        folder = UseTestDataFolder("social");
         std::filesystem::create_directories(folder);
-        engine::DataFolder::SetOverride(folder);
         PopupTemplates::RegisterAll();
         engine::SceneObject::New("UI Root")->AddComponent<engine::UIRoot>();
         listener = engine::SceneObject::New("listener")->AddComponent<SocialListener>();
@@ -74,7 +71,7 @@ class SocialTest : public EngineTest {
     void TearDown() override {
         engine::ServiceScript::Set(nlohmann::json::object());
         engine::Services::ResetStandIns();
-        engine::DataFolder::SetOverride({});
+        DropTestDataFolder(folder);
         EngineTest::TearDown();
         NotificationCenter::defaultCenter().Clear();
     }

@@ -18,9 +18,8 @@
 #include "engine/services/Services.h"
 #include "engine/services/WebView.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "tests/EngineFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace engine {
 namespace {
@@ -32,17 +31,14 @@ class StandInTest : public hexfeast::testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = hexfeast::testing::ProcessFolder("standins") /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
+        folder = hexfeast::testing::UseTestDataFolder("standins");
         fs::create_directories(folder);
-        DataFolder::SetOverride(folder);
     }
     void TearDown() override {
         ServiceScript::Set(json::object());
         Services::ResetStandIns();
         Config::Instance().Clear();
-        DataFolder::SetOverride({});
+        hexfeast::testing::DropTestDataFolder(folder);
         EngineTest::TearDown();
     }
     LocalSocialNetwork& Scripted(json social) {
