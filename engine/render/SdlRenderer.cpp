@@ -754,6 +754,13 @@ Vec2 SdlRenderer::MeasureText(const TextStyle& style, std::string_view text) {
 }
 
 bool SdlRenderer::CapturePng(const std::string& path) {
+    SDL_Surface* shot = ReadPixels(SDL_PIXELFORMAT_RGBA32);
+    const bool ok = shot && IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+SDL_Surface* SdlRenderer::ReadPixels(Uint32 format) {
     if (skipUnchanged_ && !pendingDrawn_) DrawPending();
     ClearBefore(nullptr, nullptr);
     // Read the whole output in real pixels: drop the logical scaling for the read and put
@@ -764,18 +771,15 @@ bool SdlRenderer::CapturePng(const std::string& path) {
     SDL_RenderSetClipRect(renderer_, nullptr);
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
-    bool ok = false;
-    if (SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32)) {
-        if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGBA32, shot->pixels, shot->pitch) ==
-            0) {
-            ok = IMG_SavePNG(shot, path.c_str()) == 0;
-        }
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, w, h, SDL_BITSPERPIXEL(format), format);
+    if (shot && SDL_RenderReadPixels(renderer_, nullptr, format, shot->pixels, shot->pitch) != 0) {
         SDL_FreeSurface(shot);
+        shot = nullptr;
     }
     SDL_RenderSetLogicalSize(renderer_, logicalW, logicalH);
     // The clip went with the read; the next command with one sets it again.
     currentClip_.reset();
-    return ok;
+    return shot;
 }
 
 }  // namespace engine

@@ -42,6 +42,9 @@ class SdlRenderer : public Renderer {
     std::optional<Vec2> TextureSize(const std::string& path) override;
     Vec2 MeasureText(const TextStyle& style, std::string_view text) override;
     bool CapturePng(const std::string& path) override;
+    // The frame so far in real pixels, in the given pixel layout; null when it cannot be read. The
+    // caller frees the surface.
+    SDL_Surface* ReadPixels(Uint32 format);
     int CreateMeshTexture(int width, int height, const uint8_t* rgba) override;
     void DrawMesh(const MeshBatch& mesh) override;
 

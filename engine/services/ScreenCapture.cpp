@@ -98,12 +98,9 @@ std::optional<std::string> LocalScreenCapture::RenderPng(const Camera& camera, i
     view.SetViewportSize(logical);
     offscreen_->camera() = view;
     FrameDrawer::DrawFrameInto(*offscreen_);
-    TemporaryFile frame("frame");
-    const bool read = offscreen_->CapturePng(frame.path().string());
+    SDL_Surface* pixels = offscreen_->ReadPixels(SDL_PIXELFORMAT_RGB24);
     offscreen_->EndFrame();
-    if (!read) return Fail("the frame could not be read");
-    SDL_Surface* pixels = IMG_Load(frame.path().c_str());
-    if (!pixels) return Fail("the frame could not be read back");
+    if (!pixels) return Fail("the frame could not be read");
     std::optional<std::string> png = EncodeRgb(pixels);
     SDL_FreeSurface(pixels);
     if (!png) return Fail("the frame could not be encoded");
