@@ -2,11 +2,11 @@
 #include <algorithm>
 #include <utility>
 
-#include "engine/storage/BoundedJson.h"
 #include "frame/NotificationCenter.h"
 #include "frame/UITopPanel.h"
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
+#include "net/StoreReceipt.h"
 #include "net/actAcceptAchievementReward.h"
 #include "net/actAppVerify.h"
 #include "net/actDessertEnjoyFinish.h"
@@ -36,43 +36,6 @@
 
 namespace hexfeast {
 namespace {
-
-// The text of a member, or empty when the member is missing or not text.
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    const auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
-}
-
-std::optional<nlohmann::json> ObjectOf(const std::string& text) {
-    std::optional<nlohmann::json> value = engine::BoundedJson::Parse(text);
-    if (!value || !value->is_object()) return std::nullopt;
-    return value;
-}
-
-struct Receipt {
-    int32_t platform = -1;
-    std::string data;
-    std::string signature;
-};
-
-// A receipt (or a store payload) that is not a JSON object counts as an unknown store.
-Receipt ReadReceipt(const std::string& text) {
-    Receipt r;
-    const std::optional<nlohmann::json> receipt = ObjectOf(text);
-    if (!receipt) return r;
-    const std::string store = TextOf(*receipt, "Store");
-    if (store == "GooglePlay") {
-        if (const std::optional<nlohmann::json> payload = ObjectOf(TextOf(*receipt, "Payload"))) {
-            r.platform = 0;
-            r.data = TextOf(*payload, "json");
-            r.signature = TextOf(*payload, "signature");
-        }
-    } else if (store == "AppleAppStore") {
-        r.platform = 1;
-        r.data = TextOf(*receipt, "Payload");
-    }
-    return r;
-}
 
 void Post(NetworkController* sender, const std::string& name, const std::shared_ptr<BaseResponse>& cached) {
     NotificationCenter::defaultCenter().PostNotification(

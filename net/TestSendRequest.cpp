@@ -3,7 +3,6 @@
 #include "engine/core/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/storage/BoundedJson.h"
 #include "frame/NotificationCenter.h"
 #include "frame/StaticManagerLoader.h"
 #include "frame/ui/DebugPopup.h"
@@ -11,6 +10,7 @@
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
 #include "net/NetworkManager.h"
+#include "net/StoreReceipt.h"
 #include "net/actPlayerLogin.h"
 #include "net/actPlayerRegister.h"
 #include "profile/ProfileManager.h"
@@ -21,11 +21,6 @@ namespace {
 engine::Ref<TestSendRequest>& latest() {
     static engine::Ref<TestSendRequest> screen;
     return screen;
-}
-
-std::string TextOf(const nlohmann::json& object, const char* key) {
-    auto it = object.find(key);
-    return it != object.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
 }  // namespace
@@ -73,16 +68,7 @@ void TestSendRequest::OnRegisterSuccessful(const Notification& n) {
 }
 
 void TestSendRequest::SendReceiptVerifyRequest(const nlohmann::json& receipt) {
-    if (!receipt.is_object()) return;
-    const std::string store = TextOf(receipt, "Store");
-    const std::string payload = TextOf(receipt, "Payload");
-    if (store == "GooglePlay") {
-        // A payload that is not JSON is read as nothing, as the payment verification reads it.
-        const auto parsed = engine::BoundedJson::Parse(payload);
-        const nlohmann::json fields = parsed && parsed->is_object() ? *parsed : nlohmann::json::object();
-        (void)TextOf(fields, "json");
-        (void)TextOf(fields, "signature");
-    }
+    (void)ReadReceipt(receipt);
 }
 
 void TestSendRequest::SendCustomRequest() {

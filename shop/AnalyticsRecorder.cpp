@@ -5,11 +5,11 @@
 
 #include "engine/core/Manager.h"
 #include "engine/services/Services.h"
-#include "engine/storage/BoundedJson.h"
 #include "engine/storage/Config.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ObserveTable.h"
 #include "net/NetworkManager.h"
+#include "net/StoreReceipt.h"
 #include "net/actDessertEnjoyStart.h"
 #include "net/actDessertShare.h"
 #include "net/actFacebookUpdate.h"
@@ -280,19 +280,12 @@ void AnalyticsRecorder::OnPurchaseFailed(const std::string& productStoreId, cons
 
 void AnalyticsRecorder::OnProcessPurchase(const engine::StoreProduct& purchase) {
     if (!purchase.hasReceipt()) return;
-    // The purchase data and its signature sit in the receipt's payload, itself a JSON text; a
+    // The purchase data and its signature sit in the receipt's payload, whatever the store; a
     // receipt that does not take apart still records the transaction, without them.
-    auto member = [](const std::optional<nlohmann::json>& object, const char* key) {
-        if (!object || !object->is_object()) return std::string();
-        const auto it = object->find(key);
-        return it != object->end() && it->is_string() ? it->get<std::string>() : std::string();
-    };
-    const std::optional<nlohmann::json> receipt = engine::BoundedJson::Parse(purchase.receipt);
-    const std::optional<nlohmann::json> payload = engine::BoundedJson::Parse(member(receipt, "Payload"));
+    const SignedPayload payload = ReadSignedPayload(purchase.receipt).value_or(SignedPayload{});
     const std::string& productId = purchase.definition.id;
     engine::Services::Analytics().Transaction(productId, purchase.localizedPriceString,
-                                              purchase.isoCurrencyCode, member(payload, "json"),
-                                              member(payload, "signature"));
+                                              purchase.isoCurrencyCode, payload.json, payload.signature);
     engine::Services::EventAnalytics().LogEvent("android_purchaseSuccess", {{"productId", productId}}, false);
 }
 
