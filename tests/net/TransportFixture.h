@@ -16,21 +16,18 @@
 #include "net/NetworkManager.h"
 #include "server/GameServer.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestCipher.h"
+#include "tests/server/LoopbackClient.h"
 
 namespace hexfeast::testing {
 
-inline constexpr const char* TestKey = "0123456789abcdef";
-inline constexpr const char* TestIv = "fedcba9876543210";
 // The store's receipt key of the loopback server and the client's desktop store.
 inline constexpr const char* TestReceiptKey = "test-receipt-key";
 
-// The local server on the test cipher pair, quiet.
+// The local server on the test cipher pair, quiet, with the store's receipt key.
 inline server::GameServerOptions LoopbackServerOptions() {
-    server::GameServerOptions o;
-    o.cipherKey = TestKey;
-    o.cipherIv = TestIv;
+    server::GameServerOptions o = server::testing::TestOptions();
     o.receiptKey = TestReceiptKey;
-    o.log = [](const std::string&) {};
     return o;
 }
 

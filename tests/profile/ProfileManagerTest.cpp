@@ -16,6 +16,7 @@
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/FileTableFull.h"
+#include "tests/TestCipher.h"
 #include "tests/TestDataFolder.h"
 
 namespace hexfeast {
@@ -24,8 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::ordered_json;
 
-constexpr const char* TestKey = "0123456789abcdef";
-constexpr const char* TestIv = "fedcba9876543210";
+using testing::TestIv;
+using testing::TestKey;
 
 // Made with: printf '%s' "$json" | openssl enc -aes-128-cbc -K <key hex> -iv <iv hex> -base64 -A
 constexpr const char* ExpectedPlayerFile =

@@ -12,11 +12,12 @@
 #include "net/CipherUtil.h"
 #include "net/EnvelopeDecoder.h"
 #include "server/GameServer.h"
+#include "tests/TestCipher.h"
 
 namespace hexfeast::server::testing {
 
-inline constexpr const char* TestKey = "0123456789abcdef";
-inline constexpr const char* TestIv = "fedcba9876543210";
+using hexfeast::testing::TestIv;
+using hexfeast::testing::TestKey;
 
 // The server on the client's cipher pair, quiet.
 inline GameServerOptions TestOptions() {
