@@ -4,6 +4,7 @@
 
 #include "content/LocalizationSetter.h"
 #include "engine/core/Log.h"
+#include "engine/core/Resources.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/Transform.h"
 #include "engine/services/Services.h"
@@ -27,6 +28,10 @@ std::string SpacesEscaped(std::string text) {
 }
 
 }  // namespace
+
+fs::path NoticeWebView::PackagedFolder() {
+    return engine::Resources::root() / "Web";
+}
 
 std::string NoticeWebView::PageAddressFor(int language) const {
     static const char* codes[] = {"en", "zh_Hant", "zh_Hans", "jp"};
@@ -85,31 +90,33 @@ engine::Task NoticeWebView::EnableWebView() {
     co_await engine::WaitForSeconds(showDelay);
     if (initialised) {
         if (engine::WebView* view = webView.get()) view->SetVisibility(true);
-    } else if (!building_) {
-        // A view still being built is not built again.
+    } else {
         StartCoroutine(InitNoticeWebView(), "InitNoticeWebView");
     }
 }
 
 engine::Task NoticeWebView::InitNoticeWebView() {
-    building_ = true;
     // Without a localisation setter the game speaks its default language.
     const LocalizationSetter* setter = LocalizationSetter::instance();
     pageAddress = PageAddressFor(static_cast<int>(setter ? setter->gameLanguage() : GameLanguage::en));
 
-    engine::WebView* view = engine::Services::AddWebView(gameObject());
-    webView = view;
-    auto log = [](const char* what) {
-        return [what](const std::string& message) { engine::Log::Info(what, "[", message, "]"); };
-    };
-    view->Init(log("CallFromJS"), false, UserAgent, log("CallOnError"), log("CallOnLoaded"), true);
+    // Hiding the panel stops a build part-way; the next showing builds again on the view the
+    // stopped build made.
+    engine::WebView* view = webView.get();
+    if (!view) {
+        view = engine::Services::AddWebView(gameObject());
+        webView = view;
+        auto log = [](const char* what) {
+            return [what](const std::string& message) { engine::Log::Info(what, "[", message, "]"); };
+        };
+        view->Init(log("CallFromJS"), false, UserAgent, log("CallOnError"), log("CallOnLoaded"), true);
+    }
     if (std::optional<Margins> m = ComputeMargins()) view->SetMargins(m->left, m->top, m->right, m->bottom);
     view->SetVisibility(true);
 
     if (pageAddress.starts_with("http")) {
         view->Load(SpacesEscaped(pageAddress));
         initialised = true;
-        building_ = false;
         co_return;
     }
     // A packaged page: its picture and the page itself are copied to the data folder first.
@@ -121,7 +128,7 @@ engine::Task NoticeWebView::InitNoticeWebView() {
             engine::Log::Warning("notice: a packaged page is named by its file name only: ", name);
             continue;
         }
-        const fs::path source = fs::path(PackagedFolder) / name;
+        const fs::path source = PackagedFolder() / name;
         std::optional<std::string> bytes = engine::AtomicFile::Read(source);
         if (!bytes) {
             engine::Log::Warning("notice: no packaged file ", source.string());
@@ -136,7 +143,6 @@ engine::Task NoticeWebView::InitNoticeWebView() {
     view->Load("file://" +
                SpacesEscaped(target.empty() ? (engine::DataFolder::Path() / pageAddress).string() : target));
     initialised = true;
-    building_ = false;
 }
 
 }  // namespace hexfeast

@@ -1,9 +1,11 @@
 #pragma once
 // The notice page in a panel of the menu: an in-app web view laid exactly over the rectangle of
-// the panel's box collider, built the first time the panel shows (once, however often it shows
-// while building) and afterwards only shown and hidden with it. The page address is the notice
-// host's, by game language, with the player's id; for a language the host has no page for, a
-// page packaged with the game is copied to the data folder and opened from there.
+// the panel's box collider, built the first time the panel shows (on one view, even when hiding
+// the panel stopped a build part-way) and afterwards only shown and hidden with it. The page
+// address is the notice host's, by game language, with the player's id; for a language the host
+// has no page for, a page packaged with the game is copied to the data folder and opened from
+// there.
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -19,8 +21,8 @@ class NoticeWebView : public engine::Component {
     static constexpr const char* UserAgent =
         "Mozilla/5.0 (iPhone; CPU iPhone OS 7_1_2 like Mac OS X) AppleWebKit/537.51.2 (KHTML, like Gecko) "
         "Version/7.0 Mobile/11D257 Safari/9537.53";
-    // The packaged pages' folder, under the game's assets.
-    static constexpr const char* PackagedFolder = "assets/Resources/Web";
+    // The packaged pages' folder, "Web" under the game's resources.
+    static std::filesystem::path PackagedFolder();
 
     std::string pageAddress;
     // The camera that maps the panel to the screen; none: the interface's own mapping.
@@ -44,7 +46,6 @@ class NoticeWebView : public engine::Component {
   private:
     engine::Task EnableWebView();
     engine::Task InitNoticeWebView();
-    bool building_ = false;
 };
 
 }  // namespace hexfeast

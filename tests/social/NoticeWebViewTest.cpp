@@ -1,11 +1,14 @@
 // The notice web view against the local server: the page for the game language with the
 // player's id, laid over the panel's rectangle (margins from each screen edge), built once however
-// often the panel shows while it builds, hidden and shown with the panel without a reload; and a
-// packaged page that is missing opens a view that says so.
+// often the panel shows while it builds (and on the same view when hiding the panel stopped a
+// build), hidden and shown with the panel without a reload; and a packaged page that is missing
+// opens a view that says so.
 #include <gtest/gtest.h>
 
 #include "content/LocalizationSetter.h"
+#include "engine/core/Resources.h"
 #include "engine/http/CurlHttpClient.h"
+#include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "server/GameServer.h"
@@ -15,6 +18,8 @@
 
 namespace hexfeast::testing {
 namespace {
+
+namespace fs = std::filesystem;
 
 class NoticeWebViewTest : public SocialTest {
   protected:
@@ -28,6 +33,7 @@ class NoticeWebViewTest : public SocialTest {
         root->AddComponent<engine::UIRoot>();
     }
     void TearDown() override {
+        engine::Resources::SetRoot(resourcesRoot);
         engine::Config::Instance().Clear();
         SocialTest::TearDown();
         game.reset();
@@ -53,6 +59,7 @@ class NoticeWebViewTest : public SocialTest {
     }
     std::unique_ptr<server::GameServer> game;
     engine::SceneObject* root = nullptr;
+    const fs::path resourcesRoot = engine::Resources::root();
 };
 
 TEST_F(NoticeWebViewTest, TheLanguagesPageWithThePlayersIdIsDrawnOverThePanelsRectangle) {
@@ -91,6 +98,32 @@ TEST_F(NoticeWebViewTest, ShowingAgainWhileBuildingBuildsOnceAndHidingKeepsThePa
     Step(10);
     EXPECT_TRUE(View(notice)->visible());
     EXPECT_EQ(engine::LocalWebView::Calls().Count("Load"), 1u) << "the page is not loaded again";
+}
+
+TEST_F(NoticeWebViewTest, HidingThePanelPartWayThroughABuildBuildsAgainOnTheSameView) {
+    // A packaged page with its picture: the build waits a frame after each copy.
+    const fs::path resources = folder / "resources";
+    ASSERT_TRUE(engine::AtomicFile::Write(resources / "Web" / "notice.jpg", "jpg"));
+    ASSERT_TRUE(engine::AtomicFile::Write(resources / "Web" / "notice.html",
+                                          "<html><head><title>Packaged news</title></head><body></body></html>"));
+    engine::Resources::SetRoot(resources);
+    auto* setter = engine::SceneObject::New("Setter")->AddComponent<LocalizationSetter>();
+    setter->setGameLanguage(static_cast<GameLanguage>(7));
+    NoticeWebView* notice = Panel();
+    notice->pageAddress = "notice.html";
+    engine::SceneObject* panel = notice->gameObject();
+    ASSERT_TRUE(Pump([&] { return engine::LocalWebView::Calls().Count("Init") > 0; }));
+    ASSERT_FALSE(notice->initialised) << "the build is waiting between its copies";
+    panel->SetActive(false);
+    panel->SetActive(true);
+    ASSERT_TRUE(Pump([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
+    EXPECT_TRUE(notice->initialised);
+    EXPECT_TRUE(View(notice)->visible());
+    EXPECT_EQ(engine::LocalWebView::Calls().Count("Init"), 1u);
+    EXPECT_EQ(engine::LocalWebView::Calls().Count("Load"), 1u);
+    size_t views = 0;
+    for (engine::SceneObject* child : panel->children()) views += child->GetComponent<engine::WebView>() != nullptr;
+    EXPECT_EQ(views, 1u) << "one view";
 }
 
 TEST_F(NoticeWebViewTest, AMissingPageIsSaidAndNothingBreaks) {
