@@ -49,6 +49,12 @@ bool IsZone(int32_t zone) {
     return zone >= 0 && zone < AdsController::ZoneCount;
 }
 
+// The id a network knows a zone by; empty for a zone out of range.
+template <typename Ids>
+std::string ZoneIdOf(const Ids& ids, int32_t zone) {
+    return IsZone(zone) ? std::string(ids[zone]) : std::string();
+}
+
 void RecordNotReady(AdNetwork network, const std::string& zoneId) {
     if (AnalyticsRecorder* recorder = AnalyticsRecorder::Instance())
         recorder->OnAdNotReady(AdsController::NetworkTypeName(network), zoneId);
@@ -162,21 +168,21 @@ bool AdsController::IsZoneReady(int32_t zone) {
 }
 
 bool AdsController::IsFirstNetworkReady(int32_t zone) {
-    if (IsZone(zone) && engine::Services::Adverts().IsReady(placementIds[zone])) return true;
-    RecordNotReady(AdNetwork::FirstNetwork, IsZone(zone) ? placementIds[zone] : "");
+    const std::string placementId = ZoneIdOf(placementIds, zone);
+    if (!placementId.empty() && engine::Services::Adverts().IsReady(placementId)) return true;
+    RecordNotReady(AdNetwork::FirstNetwork, placementId);
     return false;
 }
 
 bool AdsController::IsSecondNetworkReady(int32_t zone) {
-    if (IsZone(zone) && !secondNetworkZoneIds[zone].empty() &&
-        engine::Services::SecondVideoNetwork().IsRewardedZoneAvailable(secondNetworkZoneIds[zone]))
+    const std::string zoneId = ZoneIdOf(secondNetworkZoneIds, zone);
+    if (!zoneId.empty() && engine::Services::SecondVideoNetwork().IsRewardedZoneAvailable(zoneId))
         return true;
-    RecordNotReady(AdNetwork::SecondNetwork, IsZone(zone) ? secondNetworkZoneIds[zone] : "");
+    RecordNotReady(AdNetwork::SecondNetwork, zoneId);
     return false;
 }
 
 void AdsController::PlayZone(int32_t zone) {
-    if (!IsZone(zone)) return;
     if (currentAdNetwork == AdNetwork::SecondNetwork)
         PlaySecondNetwork(zone);
     else if (currentAdNetwork == AdNetwork::FirstNetwork)
@@ -185,6 +191,7 @@ void AdsController::PlayZone(int32_t zone) {
 
 void AdsController::PlayFirstNetwork(int32_t zone) {
     if (!IsZone(zone)) return;
+    playedZone_ = zone;
     engine::Ref<AdsController> self(this);
     engine::AdvertService::ShowOptions options;
     options.resultCallback = [self](engine::AdvertService::ShowResult result) {
@@ -195,17 +202,18 @@ void AdsController::PlayFirstNetwork(int32_t zone) {
 
 void AdsController::PlaySecondNetwork(int32_t zone) {
     if (!IsZone(zone)) return;
+    playedZone_ = zone;
     engine::Services::SecondVideoNetwork().ShowRewardedZone(secondNetworkZoneIds[zone], false);
 }
 
 void AdsController::AdvanceZoneIndex() {
-    zoneIndex = zoneIndex + 1 >= ZoneCount || zoneIndex < 0 ? 0 : zoneIndex + 1;
+    zoneIndex = zoneIndex >= ZoneCount - 1 ? 0 : zoneIndex + 1;
 }
 
 void AdsController::SwitchAdNetwork() {
     const int next = static_cast<int>(currentAdNetwork) + 1;
-    currentAdNetwork = next >= static_cast<int>(AdNetwork::Count) || next < 0 ? AdNetwork::FirstNetwork
-                                                                              : static_cast<AdNetwork>(next);
+    currentAdNetwork =
+        next >= static_cast<int>(AdNetwork::Count) ? AdNetwork::FirstNetwork : static_cast<AdNetwork>(next);
 }
 
 void AdsController::InitSecondAdNetwork() {
@@ -224,7 +232,7 @@ void AdsController::InitSecondAdNetwork() {
 }
 
 void AdsController::OnVideoShowResult(engine::AdvertService::ShowResult result) {
-    const std::string zone = placementIds[IsZone(zoneIndex) ? zoneIndex : 0];
+    const std::string zone = placementIds[playedZone_];
     if (result == engine::AdvertService::ShowResult::Failed) {
         PostOutcome(false, zone);
     } else if (result == engine::AdvertService::ShowResult::Finished) {
@@ -235,7 +243,7 @@ void AdsController::OnVideoShowResult(engine::AdvertService::ShowResult result) 
 }
 
 void AdsController::OnSecondNetworkRewardResult(bool success, const std::string&, int) {
-    const std::string zone = secondNetworkZoneIds[IsZone(zoneIndex) ? zoneIndex : 0];
+    const std::string zone = secondNetworkZoneIds[playedZone_];
     if (!success) return PostOutcome(false, zone);
     AdvanceZoneIndex();
     SwitchAdNetwork();

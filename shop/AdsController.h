@@ -85,6 +85,10 @@ class AdsController : public engine::Component {
     void Observe(bool on);
     engine::Task PostFailNextFrame();
     void PostOutcome(bool shown, const std::string& zone);
+
+    // The zone of the video last played: its result is reported for that zone, whatever zone
+    // comes next meanwhile.
+    int32_t playedZone_ = 0;
 };
 
 // A developer button's action: asks for a video as the result screen does.

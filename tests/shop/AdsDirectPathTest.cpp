@@ -98,11 +98,13 @@ TEST_F(AdsDirectPathTest, EachFinishedVideoComesFromTheNextZoneOfTheOtherNetwork
 }
 
 TEST_F(AdsDirectPathTest, EachNetworksOutcomeBecomesTheBussResult) {
+    // A case plays the next zone (2) unless it names another; the result is for the zone played.
     struct Case {
         AdNetwork network;
         VideoShowings::Play play;
         std::vector<AdsPost> posts;
         int32_t zoneIndexAfter;
+        int32_t played = 2;
     };
     const Case cases[] = {
         {AdNetwork::FirstNetwork,
@@ -126,16 +128,37 @@ TEST_F(AdsDirectPathTest, EachNetworksOutcomeBecomesTheBussResult) {
          VideoShowings::Play::Fail,
          {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone003"}},
          2},
+        {AdNetwork::FirstNetwork,
+         VideoShowings::Play::Watch,
+         {{"shown_ads_notification", {}, "rewardedVideo_5"}},
+         3,
+         4},
+        {AdNetwork::FirstNetwork,
+         VideoShowings::Play::Fail,
+         {{"ads_fail_to_show_notification", {}, "rewardedVideo_5"}},
+         2,
+         4},
+        {AdNetwork::SecondNetwork,
+         VideoShowings::Play::Watch,
+         {{"shown_ads_notification", {}, "vzhexfeastdevzone005"}},
+         3,
+         4},
+        {AdNetwork::SecondNetwork,
+         VideoShowings::Play::Fail,
+         {{"ads_fail_to_show_notification", {}, "vzhexfeastdevzone005"}},
+         2,
+         4},
     };
     for (const Case& c : cases) {
         const std::string what = std::string(AdsController::NetworkTypeName(c.network)) + " play " +
-                                 std::to_string(static_cast<int>(c.play));
+                                 std::to_string(static_cast<int>(c.play)) + " zone " +
+                                 std::to_string(c.played);
         log.posts.clear();
         AdsController::currentAdNetwork = c.network;
         AdsController::zoneIndex = 2;
         const bool first = c.network == AdNetwork::FirstNetwork;
         (first ? adverts->showings : network->showings).QueuePlay(c.play);
-        controller->PlayZone(2);
+        controller->PlayZone(c.played);
         EXPECT_TRUE(log.posts.empty()) << what << ": never inside the request";
         Wait(2.f);
         EXPECT_EQ(log.posts, c.posts) << what;
