@@ -22,6 +22,7 @@
 #include "profile/GetMascotInDessert.h"
 #include "profile/ProfileManager.h"
 #include "profile/SkeletonDessertController.h"
+#include "social/NativeShare.h"
 
 namespace hexfeast {
 
@@ -45,7 +46,7 @@ void EatDessertController::Observe(bool on) {
             {actDessertEnjoyFinishRequest::getNotificationName(), &C::OnDessertEnjoyFinishResponse},
             {retDessertShareEntitleRequest::getNotificationName(), &C::OnDessertShareEntitleResponse},
             {actDessertShareRequest::getNotificationName(), &C::OnDessertShareResponse},
-            {NOTIFICATION_NATIVE_SHARE, &C::OnNativeShare},
+            {NativeShare::NOTIFICATION_NATIVE_SHARE, &C::OnNativeShare},
         });
 }
 

@@ -24,7 +24,6 @@ class EatDessertController : public engine::Component {
     static constexpr const char* NOTIFICATION_TUTORIAL_EAT_DESSERT = "NOTIFICATION_TUTORIAL_EAT_DESSERT";
     static constexpr const char* NOTIFICATION_TUTORIAL_END_EXIT = "NOTIFICATION_TUTORIAL_END_EXIT";
     static constexpr const char* NOTIFICATION_TUTORIAL_RESUME = "NOTIFICATION_TUTORIAL_RESUME";
-    static constexpr const char* NOTIFICATION_NATIVE_SHARE = "NOTIFICATION_NATIVE_SHARE";
     static constexpr int32_t shareRewardAmount = 10000;
 
     engine::Ref<SkeletonDessertController> dessertView;
