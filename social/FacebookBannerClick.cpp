@@ -34,10 +34,9 @@ void FacebookBannerClick::OnDestroy() {
 }
 
 void FacebookBannerClick::Observe(bool on) {
-    using C = FacebookBannerClick;
-    const std::pair<const char*, void (C::*)(const Notification&)> observers[] = {
-        {FacebookManager::FB_LOGIN_SUCCESS_NOTIFICATION, &C::OnLoginSuccess},
-        {FacebookManager::FB_LOGIN_CANCEL_NOTIFICATION, &C::OnLoginCancel},
+    // A login that succeeds leaves the button inert: only its cancel is heard.
+    const std::pair<const char*, void (FacebookBannerClick::*)(const Notification&)> observers[] = {
+        {FacebookManager::FB_LOGIN_CANCEL_NOTIFICATION, &FacebookBannerClick::OnLoginCancel},
     };
     ObserveTable(this, observers, on);
 }
@@ -49,8 +48,6 @@ void FacebookBannerClick::OnClick() {
     loginBusy = true;
     manager->LoginFB();
 }
-
-void FacebookBannerClick::OnLoginSuccess(const Notification&) {}
 
 void FacebookBannerClick::OnLoginCancel(const Notification&) {
     // Only the button that started the login speaks of its end.

@@ -23,7 +23,6 @@ class FacebookBannerClick : public engine::Component {
     void OnDestroy() override;
 
   private:
-    void OnLoginSuccess(const Notification&);
     void OnLoginCancel(const Notification&);
     void Observe(bool on);
 };
