@@ -1,7 +1,9 @@
 #include "social/NoticeWebView.h"
 
 #include <filesystem>
+#include <iterator>
 
+#include "content/GameLanguage.h"
 #include "content/LocalizationSetter.h"
 #include "engine/core/Log.h"
 #include "engine/core/Resources.h"
@@ -34,12 +36,11 @@ fs::path NoticeWebView::PackagedFolder() {
 }
 
 std::string NoticeWebView::PageAddressFor(int language) const {
-    static const char* codes[] = {"en", "zh_Hant", "zh_Hans", "jp"};
-    if (language < 0 || language > 3) return pageAddress;
+    if (language < 0 || language >= static_cast<int>(std::size(AllGameLanguages))) return pageAddress;
     std::string host = engine::Config::Instance().GetString("hosts.notice", "");
     while (!host.empty() && host.back() == '/') host.pop_back();
     const ProfileManager* profile = ProfileManager::instance();
-    return host + "/static/#/notice/" + codes[language] +
+    return host + "/static/#/notice/" + GameLanguageName(static_cast<GameLanguage>(language)) +
            "?id=" + std::to_string(profile ? profile->getPlayerID() : 0);
 }
 
@@ -61,15 +62,14 @@ std::optional<NoticeWebView::Margins> NoticeWebView::ComputeMargins() const {
         ll = map.ToScreen(lowerLeft);
         ur = map.ToScreen(upperRight);
     }
+    // Screen points count down from the top edge: the top margin is the upper corner's distance
+    // from the top, the bottom margin the lower corner's from the bottom.
     const engine::Vec2 screen = engine::FrameDrawer::ScreenSize();
-    // In points counted up from the bottom edge: the top margin is the upper corner's distance
-    // from the top, the bottom margin the lower corner's height above the bottom.
-    const float llUp = screen.y - ll.y, urUp = screen.y - ur.y;
     Margins m;
     m.left = static_cast<int>(ll.x);
-    m.top = static_cast<int>(screen.y - urUp);
+    m.top = static_cast<int>(ur.y);
     m.right = static_cast<int>(screen.x - ur.x);
-    m.bottom = static_cast<int>(llUp);
+    m.bottom = static_cast<int>(screen.y - ll.y);
     return m;
 }
 
