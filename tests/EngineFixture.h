@@ -21,6 +21,14 @@ inline void StepUntilUnloaded(const std::string& scene, float dt = 1.f / 60.f) {
     while (++frames < 20 && engine.scenes().GetSceneByName(scene));
 }
 
+// Frames, at least one, until the named scene is loaded.
+inline void StepUntilLoaded(const std::string& scene, float dt = 1.f / 60.f) {
+    auto& engine = engine::Engine::Get();
+    int frames = 0;
+    do engine.RunFrames(1, dt);
+    while (++frames < 20 && !engine.scenes().GetSceneByName(scene));
+}
+
 class EngineTest : public ::testing::Test {
   protected:
     void SetUp() override { engine::Engine::Reset(); }

@@ -7,6 +7,7 @@
 #include "frame/ui/ScreenFader.h"
 #include "net/ConstantsDefinition.h"
 #include "net/actGameFinish.h"
+#include "tests/EngineFixture.h"
 #include "tests/menu/MenuFixture.h"
 #include "tests/net_protocol/FixtureFiles.h"
 
@@ -43,9 +44,7 @@ class MainSceneTest : public MenuTest {
         game->ClearRecords();
         switcher.LoadScene(SceneSwitcher::MainScene);
         // The loading scene takes the menu's place at the frame's end, then loads it again.
-        auto& scenes = engine::Engine::Get().scenes();
-        Step();
-        for (int i = 0; i < 20 && !scenes.GetSceneByName(SceneSwitcher::MainScene); ++i) Step();
+        StepUntilLoaded(SceneSwitcher::MainScene);
         Step(2);
     }
     BusRecorder* recorder = nullptr;
