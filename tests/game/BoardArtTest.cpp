@@ -45,6 +45,17 @@ std::vector<bool> AlphaMask(int jewelType, int size) {
     return mask;
 }
 
+// The file name of the texture a sprite draws; empty for a command that draws no sprite.
+std::string SpriteFile(const engine::DrawCommand& c) {
+    return c.kind == engine::DrawKind::Sprite ? std::filesystem::path(c.texture).filename().string()
+                                              : std::string();
+}
+
+// The file name of a jewel kind's picture, as its sprites draw it.
+std::string ArtFile(int jewelType) {
+    return std::filesystem::path(JewelGamePrefabs::ArtName(jewelType)).filename().string() + ".svg";
+}
+
 // Intersection over union of two masks of one size.
 double Overlap(const std::vector<bool>& a, const std::vector<bool>& b) {
     int both = 0, either = 0;
@@ -103,7 +114,7 @@ TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
         EXPECT_NE(c.kind, engine::DrawKind::Placeholder) << c.text;
         if (c.kind != engine::DrawKind::Sprite) continue;
         EXPECT_TRUE(renderer.TextureSize(c.texture)) << c.texture;
-        drawn.insert(std::filesystem::path(c.texture).filename().string());
+        drawn.insert(SpriteFile(c));
     }
     // The backdrop under the board, every kind's own picture on it and the looks of the chain.
     for (const char* art :
@@ -111,8 +122,7 @@ TEST_F(BoardArtTest, EveryCellDrawsItsArtAndNoPlaceholder) {
           "select_line.svg", "grid_light_combo.svg", "combo_prompt_glow.svg"})
         EXPECT_TRUE(drawn.count(art)) << art;
     for (int t = 0; t < kJewelTypeCount; ++t) {
-        const std::string art =
-            std::filesystem::path(JewelGamePrefabs::ArtName(t)).filename().string() + ".svg";
+        const std::string art = ArtFile(t);
         EXPECT_TRUE(drawn.count(art)) << art;
     }
 }
@@ -128,9 +138,7 @@ TEST_F(BoardArtTest, TheFeverPatternIsDrawnOverTheHotBackdrop) {
     const auto& frame = renderer.lastFrame();
     auto first = [&](const char* art) {
         for (size_t i = 0; i < frame.size(); ++i)
-            if (frame[i].kind == engine::DrawKind::Sprite &&
-                std::filesystem::path(frame[i].texture).filename() == art)
-                return static_cast<long>(i);
+            if (SpriteFile(frame[i]) == art) return static_cast<long>(i);
         return -1L;
     };
     const long backdrop = first("background_fever.svg"), pattern = first("fever_pattern.svg");
@@ -149,14 +157,12 @@ TEST_F(BoardArtTest, SelectedJewelsDrawLiftedUntilSteppedBackFrom) {
     JewelObject* last = J(5, 4);
     ASSERT_EQ(last->getState(), JewelState::Selected);
     const int type = static_cast<int>(last->getJewelType());
-    const std::string art =
-        std::filesystem::path(JewelGamePrefabs::ArtName(type)).filename().string() + ".svg";
+    const std::string art = ArtFile(type);
     // Heights of that kind's pictures, largest first.
     auto heights = [&] {
         std::vector<float> found;
         for (const engine::DrawCommand& c : renderer.lastFrame())
-            if (c.kind == engine::DrawKind::Sprite && std::filesystem::path(c.texture).filename() == art)
-                found.push_back(c.size.y);
+            if (SpriteFile(c) == art) found.push_back(c.size.y);
         std::sort(found.rbegin(), found.rend());
         return found;
     };
