@@ -1,5 +1,7 @@
 #include "frame/ui/TutorialGamePopup.h"
 
+#include <numeric>
+
 #include "engine/core/Resources.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupManager.h"
@@ -40,14 +42,13 @@ std::unique_ptr<engine::SceneObject> TutorialGamePopup::TemplateOf(const std::ve
 
 void TutorialGamePopup::RegisterTemplates() {
     engine::Resources::RegisterPrefab(std::string(PopupManager::PopupTemplatePath) + ClassName, [] {
-        auto root = Template<TutorialGamePopup>(Pages());
-        root->GetComponent<TutorialGamePopup>()->m_pageCount = static_cast<int>(Pages().size());
-        return root;
+        std::vector<int> all(Pages().size());
+        std::iota(all.begin(), all.end(), 0);
+        return TemplateOf(all);
     });
 }
 
 int TutorialGamePopup::PageOfChild(int index) const {
-    if (m_pageNumbers.empty()) return index;
     return index >= 0 && index < static_cast<int>(m_pageNumbers.size())
                ? m_pageNumbers[static_cast<size_t>(index)]
                : -1;

@@ -14,8 +14,8 @@ class TutorialGamePopup : public PagedTutorialPopup {
     static constexpr const char* NOTIFICATION_TUTORIAL_POPUP_CLOSE = "NOTIFICATION_TUTORIAL_POPUP_CLOSE";
 
     int m_pageCount = 1;
-    // The page of the how-to-play pages that each carousel child is, in order; empty when the
-    // children are all of them in order. Titles follow the page, not the child's place.
+    // The page of the how-to-play pages that each carousel child is, in order. Titles follow the
+    // page, not the child's place.
     std::vector<int> m_pageNumbers;
 
     // The how-to-play pages, first to last.
