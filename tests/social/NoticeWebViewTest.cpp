@@ -7,13 +7,12 @@
 
 #include "content/LocalizationSetter.h"
 #include "engine/core/Resources.h"
-#include "engine/http/CurlHttpClient.h"
 #include "engine/storage/AtomicFile.h"
 #include "engine/storage/Config.h"
 #include "engine/ui/UIBoxCollider.h"
 #include "server/GameServer.h"
 #include "social/NoticeWebView.h"
-#include "tests/net/TransportFixture.h"
+#include "tests/net/LoopbackFixture.h"
 #include "tests/social/SocialFixture.h"
 
 namespace hexfeast::testing {
@@ -29,8 +28,6 @@ class NoticeWebViewTest : public SocialTest {
         ASSERT_GT(game->Start(), 0);
         engine::Config::Instance().Set("hosts.notice", game->BaseUrl() + "/");
         engine::LocalWebView::Calls().Clear();
-        root = engine::SceneObject::New("UI");
-        root->AddComponent<engine::UIRoot>();
     }
     void TearDown() override {
         engine::Resources::SetRoot(resourcesRoot);
@@ -40,31 +37,23 @@ class NoticeWebViewTest : public SocialTest {
     }
     // A panel whose rectangle is 400 x 600 at (100, -200) on a 720 x 1280 screen.
     NoticeWebView* Panel() {
-        engine::SceneObject* panel = root->AddChild(engine::SceneObject::Create("NoticePanel"));
+        engine::SceneObject* panel = engine::FindObject("UI Root")->AddChild(engine::SceneObject::Create("NoticePanel"));
         panel->transform().setLocalPosition({100.f, -200.f, 0.f});
         auto* box = panel->AddComponent<engine::UIBoxCollider>();
         box->autoResize = false;
         box->size = {400.f, 600.f};
         return panel->AddComponent<NoticeWebView>();
     }
-    static bool Pump(const std::function<bool()>& done) {
-        for (int i = 0; i < 600 && !done(); ++i) {
-            engine::Engine::Get().RunFrames(1);
-            engine::CurlHttpClient::Shared().Wait(5);
-        }
-        return done();
-    }
     static engine::LocalWebView* View(NoticeWebView* notice) {
         return dynamic_cast<engine::LocalWebView*>(notice->webView.get());
     }
     std::unique_ptr<server::GameServer> game;
-    engine::SceneObject* root = nullptr;
     const fs::path resourcesRoot = engine::Resources::root();
 };
 
 TEST_F(NoticeWebViewTest, TheLanguagesPageWithThePlayersIdIsDrawnOverThePanelsRectangle) {
     NoticeWebView* notice = Panel();
-    ASSERT_TRUE(Pump([&] { return View(notice) && !View(notice)->ShownTitle().empty(); }));
+    ASSERT_TRUE(PumpLoopback([&] { return View(notice) && !View(notice)->ShownTitle().empty(); }));
     engine::LocalWebView* view = View(notice);
     EXPECT_EQ(view->url(), game->BaseUrl() + "/static/#/notice/en?id=0");
     EXPECT_EQ(view->ShownTitle(), "News from the dessert shop");
@@ -86,7 +75,7 @@ TEST_F(NoticeWebViewTest, ShowingAgainWhileBuildingBuildsOnceAndHidingKeepsThePa
     Step(8);
     panel->SetActive(false);
     panel->SetActive(true);
-    ASSERT_TRUE(Pump([&] { return notice->initialised; }));
+    ASSERT_TRUE(PumpLoopback([&] { return notice->initialised; }));
     Step(10);
     EXPECT_EQ(engine::LocalWebView::Calls().Count("Init"), 1u) << "one view";
     EXPECT_EQ(engine::LocalWebView::Calls().Count("Load"), 1u);
@@ -112,11 +101,11 @@ TEST_F(NoticeWebViewTest, HidingThePanelPartWayThroughABuildBuildsAgainOnTheSame
     NoticeWebView* notice = Panel();
     notice->pageAddress = "notice.html";
     engine::SceneObject* panel = notice->gameObject();
-    ASSERT_TRUE(Pump([&] { return engine::LocalWebView::Calls().Count("Init") > 0; }));
+    ASSERT_TRUE(PumpLoopback([&] { return engine::LocalWebView::Calls().Count("Init") > 0; }));
     ASSERT_FALSE(notice->initialised) << "the build is waiting between its copies";
     panel->SetActive(false);
     panel->SetActive(true);
-    ASSERT_TRUE(Pump([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
+    ASSERT_TRUE(PumpLoopback([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
     EXPECT_TRUE(notice->initialised);
     EXPECT_TRUE(View(notice)->visible());
     EXPECT_EQ(engine::LocalWebView::Calls().Count("Init"), 1u);
@@ -132,7 +121,7 @@ TEST_F(NoticeWebViewTest, AMissingPageIsSaidAndNothingBreaks) {
     // Not one of the four languages: the packaged page, which is not there.
     auto* setter = engine::SceneObject::New("Setter")->AddComponent<LocalizationSetter>();
     setter->setGameLanguage(static_cast<GameLanguage>(7));
-    ASSERT_TRUE(Pump([&] { return engine::LocalWebView::Calls().Count("Error") > 0; }));
+    ASSERT_TRUE(PumpLoopback([&] { return engine::LocalWebView::Calls().Count("Error") > 0; }));
     EXPECT_EQ(View(notice)->ShownTitle(), "The page could not be opened");
     EXPECT_NE(engine::LocalWebView::Calls().Last("Load")->args[0].find("no%20such%20notice.html"),
               std::string::npos);
