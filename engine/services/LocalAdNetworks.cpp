@@ -1,22 +1,10 @@
 #include "engine/services/LocalAdNetworks.h"
 
-#include "engine/storage/Config.h"
-
 namespace engine {
-namespace {
-
-bool ConfigureShowings(VideoShowings& showings, const std::string& service, const nlohmann::json& script,
-                       std::string* error) {
-    const Config& config = Config::Instance();
-    return showings.Configure(service, script, true, static_cast<float>(config.GetInt("ads.videoSeconds", 5)),
-                              error);
-}
-
-}  // namespace
 
 bool LocalAdvertService::Configure(const nlohmann::json& script, std::string* error) {
     calls.Clear();
-    return ConfigureShowings(showings, "advert service", script, error);
+    return showings.Configure("advert service", script, true, error);
 }
 
 bool LocalAdvertService::IsReady(const std::string& placementId) {
@@ -39,7 +27,7 @@ bool LocalVideoNetwork::Configure(const nlohmann::json& script, std::string* err
     calls.Clear();
     videoFinished_ = {};
     rewardResult_ = {};
-    return ConfigureShowings(showings, "video network", script, error);
+    return showings.Configure("video network", script, true, error);
 }
 
 void LocalVideoNetwork::SetVideoFinishedCallback(VideoFinished callback) {

@@ -7,9 +7,8 @@ namespace engine {
 
 bool LocalRewardedVideo::Configure(const nlohmann::json& script, std::string* error) {
     calls.Clear();
-    const Config& config = Config::Instance();
-    return showings_.Configure("rewarded video", script, config.GetBool("ads.videoAvailable", true),
-                               static_cast<float>(config.GetInt("ads.videoSeconds", 5)), error);
+    return showings_.Configure("rewarded video", script,
+                               Config::Instance().GetBool("ads.videoAvailable", true), error);
 }
 
 void LocalRewardedVideo::Start(const std::string& publisherKey) {

@@ -18,7 +18,6 @@ namespace engine {
 class LocalRewardedVideo : public RewardedVideo {
   public:
     using Play = VideoShowings::Play;
-    static constexpr float MaxSeconds = VideoShowings::MaxSeconds;
 
     // Back to the settings and the script's section: nothing recorded, no showing, no plays queued.
     // A section that is not a valid script is logged and ignored; false then.

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/services/OverlayParts.h"
 #include "engine/services/ServiceQueue.h"
+#include "engine/storage/Config.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 
@@ -89,12 +90,12 @@ VideoPlayer* BuildPlayer(VideoShowings::Play play, float seconds) {
 }  // namespace
 
 bool VideoShowings::Configure(const std::string& service, const nlohmann::json& script, bool available,
-                              float seconds, std::string* error) {
+                              std::string* error) {
     plays_.clear();
     if (VideoPlayer* player = player_.get()) DestroyImmediate(player->gameObject());
     player_.reset();
     available_ = available;
-    seconds_ = seconds;
+    seconds_ = static_cast<float>(Config::Instance().GetInt("ads.videoSeconds", 5));
     auto fail = [&](const std::string& why) {
         Log::Error(service + " script: " + why + "; ignored");
         if (error) *error = why;

@@ -27,9 +27,10 @@ class VideoShowings {
     using Done = std::function<void(Ending)>;
     static constexpr float MaxSeconds = 600.f;
 
-    // Back to the given defaults and the section over them: no showing, no plays queued. A section
-    // that is not a valid script is logged (under the service's name) and ignored; false then.
-    bool Configure(const std::string& service, const nlohmann::json& section, bool available, float seconds,
+    // Back to the given readiness, the length "ads.videoSeconds" (default 5) of the configuration
+    // and the section over them: no showing, no plays queued. A section that is not a valid script
+    // is logged (under the service's name) and ignored; false then.
+    bool Configure(const std::string& service, const nlohmann::json& section, bool available,
                    std::string* error = nullptr);
     // Begins a showing; `done` is called once, with how it ended.
     void Show(Done done);
