@@ -21,7 +21,7 @@ struct Drawer {
 struct State {
     Renderer* renderer = nullptr;
     bool hooked = false;
-    Color clear = Color::FromBytes(24, 26, 34);
+    Color clear = FrameDrawer::kDefaultClearColor;
     std::vector<Drawer> drawers;
     std::vector<Drawer> overlays;
     int nextId = 1;

@@ -20,6 +20,8 @@ class FrameDrawer {
     // The logical screen size: the renderer's, or 720 x 1280 when none is attached.
     static Vec2 ScreenSize();
 
+    // What each frame is cleared to unless SetClearColor says otherwise.
+    static constexpr Color kDefaultClearColor = Color::FromBytes(24, 26, 34);
     static void SetClearColor(Color c);
 
     // Things drawn below the interface (the board through the camera), in ascending order.
