@@ -16,9 +16,11 @@
 #include "net/actAppVerify.h"
 #include "net/retLatestLangBuild.h"
 #include "server/GameServer.h"
+#include "tests/TestCipher.h"
 #include "tests/content/DownloadFixture.h"
 #include "tests/content/LoopbackPacks.h"
 #include "tests/content/StartRoad.h"
+#include "tests/server/LoopbackClient.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -34,17 +36,13 @@ class PackDownloadLoopback : public DownloadTest {
     void SetUp() override {
         DownloadTest::SetUp();
         auto& config = engine::Config::Instance();
-        config.Set("cipher.key", "0123456789abcdef");
-        config.Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         config.Set("server.stallTimeoutSeconds", 1);
     }
     // The local server hosting this folder as "AssetBundle/".
     void Host(const fs::path& packFolder) {
-        server::GameServerOptions options;
-        options.cipherKey = "0123456789abcdef";
-        options.cipherIv = "fedcba9876543210";
+        server::GameServerOptions options = server::testing::TestOptions();
         options.assetDir = packFolder.string();
-        options.log = [](const std::string&) {};
         host = std::make_unique<server::GameServer>(options);
         ASSERT_GT(host->Start(), 0) << host->LastError();
         engine::Config::Instance().Set("server.baseUrl", host->BaseUrl());

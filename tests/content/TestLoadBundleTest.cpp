@@ -13,6 +13,7 @@
 #include "server/GameServer.h"
 #include "tests/content/DownloadFixture.h"
 #include "tests/content/StartRoad.h"
+#include "tests/server/LoopbackClient.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -21,11 +22,8 @@ class TestLoadBundleTest : public DownloadTest {
   protected:
     void SetUp() override {
         DownloadTest::SetUp();
-        server::GameServerOptions options;
-        options.cipherKey = "0123456789abcdef";
-        options.cipherIv = "fedcba9876543210";
+        server::GameServerOptions options = server::testing::TestOptions();
         options.assetDir = (std::filesystem::path(HEXFEAST_BINARY_DIR) / "packs").string();
-        options.log = [](const std::string&) {};
         host = std::make_unique<server::GameServer>(options);
         ASSERT_GT(host->Start(), 0) << host->LastError();
         engine::Config::Instance().Set("server.baseUrl", host->BaseUrl());

@@ -14,6 +14,7 @@
 #include "net/retPlayerProfile.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestCipher.h"
 #include "tests/TestDataFolder.h"
 #include "tests/net/TransportFixture.h"
 #include "tests/net_protocol/FixtureFiles.h"
@@ -29,8 +30,7 @@ class SettingsTest : public testing::EngineTest {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().Clear();
         folder = testing::UseTestDataFolder("settings");
-        engine::Config::Instance().Set("cipher.key", testing::TestKey);
-        engine::Config::Instance().Set("cipher.iv", testing::TestIv);
+        testing::UseTestCipher();
         profile = SceneObject::New("Profile")->AddComponent<ProfileManager>();
         profile->setPlayerID(42, true);
     }

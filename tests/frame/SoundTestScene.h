@@ -16,6 +16,7 @@
 #include "frame/SoundController.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestCipher.h"
 #include "tests/TestFolder.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 
@@ -31,8 +32,7 @@ class SoundTestScene : public EngineTest {
         dataFolder = hexfeast::testing::ProcessFolder("sound");
         fs::create_directories(dataFolder);
         engine::DataFolder::SetOverride(dataFolder);
-        engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
-        engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         savedRoot = engine::Resources::root();
         // Clips at 1000 frames per second: the headless back end only needs their lengths.
         Clip("Sound/sfx/short", 0.5);

@@ -14,6 +14,7 @@
 #include "game/MainGamePausePopup.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestCipher.h"
 #include "tests/TestFolder.h"
 
 namespace hexfeast::testing {
@@ -30,8 +31,7 @@ class MainGamePausePopupTest : public EngineTest {
         folder = ProcessFolder("pause-popup");
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
-        engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
-        engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         profile = engine::SceneObject::New("Profile")->AddComponent<ProfileManager>();
         profile->setBgmVolume(0.3f, false);
         profile->setSfxVolume(0.8f, false);

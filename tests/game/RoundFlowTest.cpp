@@ -22,6 +22,7 @@
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
 #include "net/actGameFinish.h"
+#include "tests/TestCipher.h"
 #include "tests/game/BoardFixture.h"
 #include "tests/net/FakeHttpClient.h"
 
@@ -288,8 +289,7 @@ class RoundFinishTest : public RoundFlowTest {
     void SetUp() override {
         RoundFlowTest::SetUp();
         auto& config = engine::Config::Instance();
-        config.Set("cipher.key", "0123456789abcdef");
-        config.Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         config.Set("server.baseUrl", "http://127.0.0.1:1");
         NetworkManager::Instance()->SetHttpClient(&http);
         network = engine::SceneObject::New("Network")->AddComponent<NetworkController>();
@@ -353,7 +353,7 @@ TEST_F(RoundFinishTest, AChainHeldAtTimeUpGoesOffInBonusTimeAndTheRequestCarries
     ASSERT_EQ(http.sent.size(), 1u);
     const engine::HttpRequest& request = *http.sent.back();
     EXPECT_EQ(request.url(), "http://127.0.0.1:1/game/actGameFinish");
-    EXPECT_EQ(*CipherUtil::Create("0123456789abcdef", "fedcba9876543210")->Decrypt(request.postData()),
+    EXPECT_EQ(*CipherUtil::Create(TestKey, TestIv)->Decrypt(request.postData()),
               actGameFinishRequest(network->accessToken, controller->getScore(), controller->getCoin(), 7,
                                    controller->getMaxCombo())
                   .toJsonText());

@@ -17,6 +17,7 @@
 #include "frame/ui/TutorialGamePopup.h"
 #include "game/JewelGamePopups.h"
 #include "profile/ProfileManager.h"
+#include "tests/TestCipher.h"
 #include "tests/TestFolder.h"
 #include "tests/game/BoardFixture.h"
 
@@ -31,8 +32,7 @@ class TutorialRoundTest : public BoardTest {
         folder = ProcessFolder("tutorial-round");
         std::filesystem::create_directories(folder);
         engine::DataFolder::SetOverride(folder);
-        engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
-        engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         profile = managers->AddComponent<ProfileManager>();
         profile->setTutorialStep(1, false);
         for (const char* name : {JewelController::TUTOR_FINGER_STEP_1_START_NOTIFICATION,

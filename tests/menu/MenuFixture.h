@@ -26,6 +26,7 @@
 #include "net/NetworkController.h"
 #include "net/NetworkManager.h"
 #include "server/GameServer.h"
+#include "tests/TestCipher.h"
 #include "tests/TestFolder.h"
 #include "tests/net/TransportFixture.h"
 
@@ -65,8 +66,7 @@ class MenuTest : public ::testing::Test {
         switcher.previousScene.clear();
         auto& config = engine::Config::Instance();
         config.Clear();
-        config.Set("cipher.key", TestKey);
-        config.Set("cipher.iv", TestIv);
+        UseTestCipher();
         config.Set("server.baseUrl", game->BaseUrl());
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 1);

@@ -9,6 +9,7 @@
 #include "net/CipherUtil.h"
 #include "net/actPlayerLogin.h"
 #include "net/actPlayerRegister.h"
+#include "tests/TestCipher.h"
 #include "tests/net/FakeHttpClient.h"
 #include "tests/net/TransportFixture.h"
 
@@ -62,8 +63,7 @@ TEST_F(NetworkManagerTest, ShippedConfigurationWaitsTwentySecondsForAConnection)
     engine::Config::Instance().Clear();
     ASSERT_TRUE(engine::Config::Instance().LoadFile(std::string(HEXFEAST_SOURCE_DIR) +
                                                     "/assets/config/default.json"));
-    engine::Config::Instance().Set("cipher.key", TestKey);
-    engine::Config::Instance().Set("cipher.iv", TestIv);
+    testing::UseTestCipher();
     EXPECT_DOUBLE_EQ(Send(std::make_shared<actPlayerRegisterRequest>()).options.connectTimeoutSeconds, 20.0);
 }
 

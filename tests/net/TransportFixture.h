@@ -65,8 +65,7 @@ class TransportTest : public EngineTest {
         NetworkManager::SetReloadHandler({});
         auto& config = engine::Config::Instance();
         config.Clear();
-        config.Set("cipher.key", TestKey);
-        config.Set("cipher.iv", TestIv);
+        UseTestCipher();
         config.Set("server.baseUrl", "http://127.0.0.1:1");
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 1);

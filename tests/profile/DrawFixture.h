@@ -22,6 +22,7 @@
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/PackFixture.h"
+#include "tests/TestCipher.h"
 #include "tests/TestDataFolder.h"
 
 namespace hexfeast::testing {
@@ -36,8 +37,7 @@ class DrawTest : public EngineTest {
         folder = UseTestDataFolder("collection-draw");
         auto& config = engine::Config::Instance();
         config.Clear();
-        config.Set("cipher.key", "0123456789abcdef");
-        config.Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         NotificationCenter::defaultCenter().Clear();
         LanguageDictionary::ForgetLoaded();
         LanguageDictionary::Ensure("en");

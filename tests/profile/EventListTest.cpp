@@ -15,6 +15,7 @@
 #include "profile/ProfileManager.h"
 #include "profile/UIEventIconAnimation.h"
 #include "tests/EngineFixture.h"
+#include "tests/TestCipher.h"
 #include "tests/TestDataFolder.h"
 
 namespace hexfeast {
@@ -104,8 +105,7 @@ class EventCheckBoxTest : public EventListTest {
     void SetUp() override {
         EventListTest::SetUp();
         folder = testing::UseTestDataFolder("eventlist");
-        engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
-        engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
+        testing::UseTestCipher();
         localNow = engine::DateTime::FromCivil(2026, 12, 30, 20, 0, 0);
         engine::Clock::SetUtcSource([this] { return localNow; });
         engine::Clock::SetLocalOffset(0);

@@ -49,8 +49,7 @@ class ProfileManagerTest : public testing::EngineTest {
         EngineTest::SetUp();
         folder = testing::UseTestDataFolder("profile");
         engine::Config::Instance().Clear();
-        engine::Config::Instance().Set("cipher.key", TestKey);
-        engine::Config::Instance().Set("cipher.iv", TestIv);
+        testing::UseTestCipher();
         ProfileManager::SetTutorialStepReporter({});
     }
     void TearDown() override {

@@ -19,6 +19,7 @@
 #include "net/RetryRequestPopup.h"
 #include "profile/ProfileManager.h"
 #include "server/GameServer.h"
+#include "tests/TestCipher.h"
 #include "tests/net/TransportFixture.h"
 #include "tests/social/SocialFixture.h"
 
@@ -66,8 +67,7 @@ class SocialChainTest : public testing::SocialTest {
         SocialTest::SetUp();
         auto& config = engine::Config::Instance();
         config.Clear();
-        config.Set("cipher.key", testing::TestKey);
-        config.Set("cipher.iv", testing::TestIv);
+        testing::UseTestCipher();
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 1);
         ASSERT_GT(game.Start(), 0) << game.LastError();

@@ -12,6 +12,7 @@
 #include "social/LineStickerPopup.h"
 #include "social/OnClickToUrl.h"
 #include "social/StickerOnClickToUrl.h"
+#include "tests/TestCipher.h"
 #include "tests/social/SocialFixture.h"
 
 namespace hexfeast::testing {
@@ -23,8 +24,7 @@ class StickerTest : public SocialTest {
   protected:
     void SetUp() override {
         SocialTest::SetUp();
-        engine::Config::Instance().Set("cipher.key", "0123456789abcdef");
-        engine::Config::Instance().Set("cipher.iv", "fedcba9876543210");
+        UseTestCipher();
         now = DateTime::FromCivil(2026, 12, 30, 20, 0, 0);
         engine::Clock::SetUtcSource([this] { return now; });
         engine::Clock::SetLocalOffset(0);
