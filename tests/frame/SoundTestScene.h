@@ -11,13 +11,12 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Resources.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "frame/NotificationCenter.h"
 #include "frame/SoundController.h"
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/TestCipher.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 #include "tests/engine/audio/AudioTestFiles.h"
 
 namespace hexfeast::testing {
@@ -29,9 +28,8 @@ class SoundTestScene : public EngineTest {
         NotificationCenter::defaultCenter().Clear();
         engine::Audio::UseHeadlessBackend();
         namespace fs = std::filesystem;
-        dataFolder = hexfeast::testing::ProcessFolder("sound");
+        dataFolder = UseTestDataFolder("sound");
         fs::create_directories(dataFolder);
-        engine::DataFolder::SetOverride(dataFolder);
         UseTestCipher();
         savedRoot = engine::Resources::root();
         // Clips at 1000 frames per second: the headless back end only needs their lengths.
@@ -51,9 +49,7 @@ class SoundTestScene : public EngineTest {
         engine::Resources::SetRoot(savedRoot);
         NotificationCenter::defaultCenter().Clear();
         engine::Config::Instance().Clear();
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(dataFolder, ec);
+        DropTestDataFolder(dataFolder);
     }
     // Writes a clip of that length and moves it to its resource path under clipRoot.
     void Clip(const std::string& resourcePath, double seconds) {

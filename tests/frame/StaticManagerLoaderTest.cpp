@@ -6,7 +6,6 @@
 #include "content/LocalizationSetter.h"
 
 #include "engine/core/Scene.h"
-#include "engine/storage/DataFolder.h"
 #include "frame/SoundController.h"
 #include "frame/StaticManagerLoader.h"
 #include "game/JewelGameLoader.h"
@@ -15,7 +14,7 @@
 #include "social/FacebookController.h"
 #include "social/FacebookManager.h"
 #include "tests/EngineFixture.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast {
 namespace {
@@ -24,8 +23,7 @@ class StaticManagerLoaderTest : public testing::EngineTest {
   protected:
     void SetUp() override {
         EngineTest::SetUp();
-        folder = testing::ProcessFolder("static_managers");
-        engine::DataFolder::SetOverride(folder);
+        folder = testing::UseTestDataFolder("static_managers");
         E().scenes().RegisterScene("WithLoader", [](engine::Scene& scene) {
             scene.AddRoot(engine::SceneObject::Create("StaticManagerLoader"))
                 ->AddComponent<StaticManagerLoader>();
@@ -37,8 +35,7 @@ class StaticManagerLoaderTest : public testing::EngineTest {
     }
     void TearDown() override {
         EngineTest::TearDown();
-        engine::DataFolder::SetOverride({});
-        std::filesystem::remove_all(folder);
+        testing::DropTestDataFolder(folder);
     }
     std::filesystem::path folder;
 };

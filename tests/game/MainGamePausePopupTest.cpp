@@ -4,7 +4,6 @@
 #include <filesystem>
 
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/Input.h"
 #include "frame/NotificationCenter.h"
 #include "frame/ui/PopupManager.h"
@@ -15,7 +14,7 @@
 #include "profile/ProfileManager.h"
 #include "tests/EngineFixture.h"
 #include "tests/TestCipher.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -28,9 +27,8 @@ class MainGamePausePopupTest : public EngineTest {
         engine::Input::Clear();
         PopupTemplates::RegisterAll();
         JewelGamePopups::Register();
-        folder = ProcessFolder("pause-popup");
+        folder = UseTestDataFolder("pause-popup");
         std::filesystem::create_directories(folder);
-        engine::DataFolder::SetOverride(folder);
         UseTestCipher();
         profile = engine::SceneObject::New("Profile")->AddComponent<ProfileManager>();
         profile->setBgmVolume(0.3f, false);
@@ -53,9 +51,7 @@ class MainGamePausePopupTest : public EngineTest {
         EngineTest::TearDown();
         NotificationCenter::defaultCenter().Clear();
         engine::Config::Instance().Clear();
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        DropTestDataFolder(folder);
     }
     void BackKey() {
         engine::Input::QueueKeyDown(engine::KeyCode::Escape);

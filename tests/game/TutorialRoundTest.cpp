@@ -9,7 +9,6 @@
 #include "engine/core/Resources.h"
 #include "engine/render/HeadlessRenderer.h"
 #include "engine/storage/Config.h"
-#include "engine/storage/DataFolder.h"
 #include "engine/ui/UILabel.h"
 #include "frame/ui/PopupManager.h"
 #include "frame/ui/PopupTemplates.h"
@@ -18,7 +17,7 @@
 #include "game/JewelGamePopups.h"
 #include "profile/ProfileManager.h"
 #include "tests/TestCipher.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 #include "tests/game/BoardFixture.h"
 
 namespace hexfeast::testing {
@@ -29,9 +28,8 @@ class TutorialRoundTest : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         PopupTemplates::RegisterAll();
-        folder = ProcessFolder("tutorial-round");
+        folder = UseTestDataFolder("tutorial-round");
         std::filesystem::create_directories(folder);
-        engine::DataFolder::SetOverride(folder);
         UseTestCipher();
         profile = managers->AddComponent<ProfileManager>();
         profile->setTutorialStep(1, false);
@@ -48,9 +46,7 @@ class TutorialRoundTest : public BoardTest {
     void TearDown() override {
         BoardTest::TearDown();
         engine::Config::Instance().Clear();
-        engine::DataFolder::SetOverride({});
-        std::error_code ec;
-        std::filesystem::remove_all(folder, ec);
+        DropTestDataFolder(folder);
     }
     std::string TopPopupName() {
         BasePopup* top = PopupManager::Instance()->GetToppestPopup();

@@ -11,7 +11,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/storage/StoredSettings.h"
 #include "tests/FileTableFull.h"
-#include "tests/TestFolder.h"
+#include "tests/TestDataFolder.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -21,15 +21,12 @@ namespace {
 class StorageTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        dir = hexfeast::testing::ProcessFolder("storage");
-        fs::remove_all(dir);
-        DataFolder::SetOverride(dir);
+        dir = hexfeast::testing::UseTestDataFolder("storage");
         StoredSettings::Reload();
     }
     void TearDown() override {
-        DataFolder::SetOverride({});
+        hexfeast::testing::DropTestDataFolder(dir);
         StoredSettings::Reload();
-        fs::remove_all(dir);
     }
     fs::path dir;
 };
