@@ -2,7 +2,6 @@
 // set-up with two mascots raised, the result counting up, the coin bonus popup, the video offer
 // and the video playing. Each picture must show its main colour where its main control sits.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include <filesystem>
 
@@ -12,6 +11,7 @@
 #include "engine/ui/Localization.h"
 #include "game/GameSetupController.h"
 #include "game/UIGameSetupItem.h"
+#include "tests/PngPixels.h"
 #include "tests/game/ResultFixture.h"
 
 namespace hexfeast::testing {
@@ -45,18 +45,9 @@ class RoundFrameScreenshot : public ResultScreenTest {
     }
     // Pixels near a colour within a screen rectangle.
     static int Near(const std::string& file, SDL_Rect r, SDL_Color c) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return -1;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-        int n = 0;
-        for (int y = r.y; y < r.y + r.h; ++y)
-            for (int x = r.x; x < r.x + r.w; ++x) {
-                const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-                n += std::abs(p[0] - c.r) < 40 && std::abs(p[1] - c.g) < 40 && std::abs(p[2] - c.b) < 40;
-            }
-        SDL_FreeSurface(rgb);
-        return n;
+        return CountPixels(file, r, [c](const Uint8* p) {
+            return std::abs(p[0] - c.r) < 40 && std::abs(p[1] - c.g) < 40 && std::abs(p[2] - c.b) < 40;
+        });
     }
     std::unique_ptr<engine::SdlRenderer> renderer;
     engine::HeadlessRenderer headless{{720.f, 1280.f}};

@@ -1,7 +1,6 @@
 // The retry popup as the player sees it, drawn offscreen in English: with its Yes button after a
 // lost connection, and with the restart button alone for a code that only a reload mends.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -19,6 +18,7 @@
 #include "net/NetworkManager.h"
 #include "net/RetryRequestPopup.h"
 #include "tests/EngineFixture.h"
+#include "tests/PngPixels.h"
 
 namespace hexfeast {
 namespace {
@@ -42,18 +42,9 @@ class RetryPopupScreenshot : public testing::EngineTest {
     std::unique_ptr<engine::SdlRenderer> renderer;
     // Pixels of the button colour (orange) in the left button's place.
     static int OrangeAtYes(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return -1;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-        int n = 0;
-        for (int y = 740; y < 780; ++y)
-            for (int x = 170; x < 290; ++x) {
-                const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-                n += p[0] > 200 && p[1] > 80 && p[1] < 170 && p[2] < 110;
-            }
-        SDL_FreeSurface(rgb);
-        return n;
+        return testing::CountPixels(file, SDL_Rect{170, 740, 120, 40}, [](const Uint8* p) {
+            return p[0] > 200 && p[1] > 80 && p[1] < 170 && p[2] < 110;
+        });
     }
 };
 

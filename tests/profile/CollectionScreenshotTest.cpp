@@ -1,7 +1,6 @@
 // The collection screens as the player sees them after a first game, drawn offscreen in English:
 // achievements with one to receive, the inbox with the registration's gifts, and storage.
 #include <SDL.h>
-#include <SDL_image.h>
 
 #include "content/LanguageDictionary.h"
 #include "engine/render/SdlRenderer.h"
@@ -10,6 +9,7 @@
 #include "profile/AlbumTabs.h"
 #include "profile/InboxController.h"
 #include "profile/StorageController.h"
+#include "tests/PngPixels.h"
 #include "tests/profile/CollectionFixture.h"
 
 namespace hexfeast {
@@ -32,18 +32,8 @@ class CollectionScreenshot : public testing::CollectionTest {
     }
     // Pixels of the receive button's green in the picture.
     static int GreenPixels(const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return -1;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-        int n = 0;
-        for (int y = 0; y < rgb->h; ++y)
-            for (int x = 0; x < rgb->w; ++x) {
-                const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-                n += p[1] > 150 && p[0] < 140 && p[2] < 90;
-            }
-        SDL_FreeSurface(rgb);
-        return n;
+        return testing::CountPixels(file, std::nullopt,
+                                    [](const Uint8* p) { return p[1] > 150 && p[0] < 140 && p[2] < 90; });
     }
     std::unique_ptr<engine::SdlRenderer> renderer;
 };

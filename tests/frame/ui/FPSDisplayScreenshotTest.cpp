@@ -1,7 +1,6 @@
 // The frame-time readout drawn offscreen once switched on: dark blue text at the upper left,
 // 250 pixels down. The picture is kept under the build tree for a look.
 #include <SDL.h>
-#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -12,6 +11,7 @@
 #include "engine/ui/UIRoot.h"
 #include "frame/ui/FPSDisplay.h"
 #include "tests/EngineFixture.h"
+#include "tests/PngPixels.h"
 
 namespace hexfeast {
 namespace {
@@ -51,18 +51,8 @@ TEST_F(FPSDisplayScreenshotTest, TheReadoutShowsOnceItsObjectIsActivated) {
 
     // Dark blue ink in the readout's row (y 250 .. 275, left half), none there while it was off.
     auto inkInRow = [](const std::string& file) {
-        SDL_Surface* loaded = IMG_Load(file.c_str());
-        if (!loaded) return -1;
-        SDL_Surface* rgb = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGB24, 0);
-        SDL_FreeSurface(loaded);
-        int ink = 0;
-        for (int y = 250; y < 276; ++y)
-            for (int x = 0; x < 360; ++x) {
-                const auto* p = static_cast<const Uint8*>(rgb->pixels) + y * rgb->pitch + x * 3;
-                if (p[0] < 100 && p[1] < 100 && p[2] > p[0] + 40) ++ink;
-            }
-        SDL_FreeSurface(rgb);
-        return ink;
+        return testing::CountPixels(file, SDL_Rect{0, 250, 360, 26},
+                                    [](const Uint8* p) { return p[0] < 100 && p[1] < 100 && p[2] > p[0] + 40; });
     };
     EXPECT_EQ(inkInRow(off), 0);
     EXPECT_GT(inkInRow(on), 100);
