@@ -51,6 +51,12 @@ engine::SceneObject* CollectionMenu::PlaceScreen(engine::SceneObject* root, Scre
     std::unique_ptr<engine::SceneObject> built = prefab->Build();
     built->SetActive(false);
     engine::SceneObject* screen = root->AddChild(std::move(built));
+    WireScreen(screen, director, menu, button);
+    return screen;
+}
+
+void CollectionMenu::WireScreen(engine::SceneObject* screen, ScreenDirector* director, engine::SceneObject* menu,
+                                const std::string& button) {
     if (engine::SceneObject* back = screen->Find("BackButton"))
         if (auto* ui = back->GetComponent<engine::UIButton>())
             engine::UIEventDelegate::Add(
@@ -60,7 +66,6 @@ engine::SceneObject* CollectionMenu::PlaceScreen(engine::SceneObject* root, Scre
                                                 screen = engine::Ref<engine::SceneObject>(screen)] {
         if (director && menu && screen) director->Redirect(menu.get(), screen.get());
     });
-    return screen;
 }
 
 }  // namespace hexfeast

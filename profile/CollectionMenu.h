@@ -20,6 +20,10 @@ class CollectionMenu {
     static engine::SceneObject* PlaceScreen(engine::SceneObject* root, ScreenDirector* director,
                                             engine::SceneObject* menu, const std::string& button,
                                             const std::string& path);
+    // A screen beside the menu, however it was built: its "BackButton" back to the menu, and the
+    // menu's button opening it.
+    static void WireScreen(engine::SceneObject* screen, ScreenDirector* director, engine::SceneObject* menu,
+                           const std::string& button);
 };
 
 }  // namespace hexfeast

@@ -2,12 +2,12 @@
 
 #include "engine/ui/UIBoxCollider.h"
 #include "engine/ui/UIButton.h"
-#include "engine/ui/UIEventDelegate.h"
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UITexture.h"
 #include "frame/MainPanelController.h"
 #include "frame/ui/PopupTemplates.h"
 #include "frame/ui/ScreenDirector.h"
+#include "profile/CollectionMenu.h"
 #include "social/NoticeWebView.h"
 
 namespace hexfeast {
@@ -32,8 +32,7 @@ void NoticeScreen::Place(SceneObject* root, ScreenDirector* director, SceneObjec
     back->setTag("Button");
     PT::AddSprite(back, "button_back", 96, 96, 4, Color::White());
     back->AddComponent<engine::UIBoxCollider>();
-    engine::UIEventDelegate::Add(back->AddComponent<engine::UIButton>()->onClick,
-                                 engine::UIEventDelegate(director, &ScreenDirector::OnClickBackButton));
+    back->AddComponent<engine::UIButton>();
     SceneObject* board = PT::AddChild(screen, "Board", 0.f, -40.f);
     PT::AddSprite(board, "popup_frame", 660, 1060, 1, Color::White());
     // The web view covers this rectangle of the board.
@@ -51,11 +50,7 @@ void NoticeScreen::Place(SceneObject* root, ScreenDirector* director, SceneObjec
     PT::Localize(button, "Label", "txt_notice");
     auto* panel = menu->GetComponent<MainPanelController>();
     PT::WireClick(button, engine::Callback<>::Function(panel, [panel] { panel->OnMenuButton(MenuButton); }));
-    MainPanelController::SetMenuAction(
-        MenuButton, [director = engine::Ref<ScreenDirector>(director), menu = engine::Ref<SceneObject>(menu),
-                     screen = engine::Ref<SceneObject>(screen)] {
-            if (director && menu && screen) director->Redirect(menu.get(), screen.get());
-        });
+    CollectionMenu::WireScreen(screen, director, menu, MenuButton);
 }
 
 }  // namespace hexfeast
