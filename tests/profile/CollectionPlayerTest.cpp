@@ -108,23 +108,12 @@ class CollectionPlayer : public testing::DrawSessionTest {
     }
     // Taps through the eating screen, catching the mascot when it shows; true when it was caught.
     bool EatToTheEnd() {
-        SkeletonDessertController* view = screens.eatingController->dessertView.get();
-        GetMascotInDessert* slots = view->mascotInDessert.get();
         bool caught = false;
-        for (int tap = 0; tap < 40 && screens.eating->activeInHierarchy(); ++tap) {
-            if (slots)
-                for (const auto& skeleton : slots->getMascotSkeletons())
-                    if (skeleton && skeleton->gameObject()->activeInHierarchy()) {
-                        skeleton->gameObject()->GetComponent<engine::UIEventTrigger>()->OnClick();
-                        caught = caught || TopPopup<GetMascotPopup>() != nullptr;
-                        if (auto* popup = TopPopup<GetMascotPopup>()) popup->OnClickButton();
-                        Step(30);
-                    }
-            if (screens.eating->activeInHierarchy()) view->OnClick();
-            RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
-                     seconds(2));
-            if (!view->dessertSkeleton) slots = nullptr;
-        }
+        TapThroughEating([&] {
+            caught = caught || TopPopup<GetMascotPopup>() != nullptr;
+            if (auto* popup = TopPopup<GetMascotPopup>()) popup->OnClickButton();
+            Step(30);
+        });
         return caught;
     }
     std::vector<std::string> Collection() const {

@@ -158,25 +158,20 @@ TEST_F(DrawLoopbackTest, DrawRevealEatAndCatchTheMascot) {
         const std::string mascot = *slots->GetMasscots().front().mascotId;
         const int64_t copies = Mascots(mascot), awarded = slots->GetMasscots().front().qty;
         bool caught = false;
-        for (int tap = 0; tap < 40 && screens.eating->activeInHierarchy(); ++tap) {
-            if (slots)
-                for (const auto& skeleton : slots->getMascotSkeletons())
-                    if (skeleton && skeleton->gameObject()->activeInHierarchy()) {
-                        skeleton->gameObject()->GetComponent<engine::UIEventTrigger>()->OnClick();
-                        auto* popup = TopPopup<GetMascotPopup>();
-                        ASSERT_TRUE(popup);
-                        Step(30);
-                        Capture("mascot-caught");
-                        EXPECT_EQ(popup->quantityLabel->text(), "x" + std::to_string(awarded));
-                        ClosePopup();
-                        caught = true;
-                    }
-            if (tap == 3) Capture("eating");
-            if (screens.eating->activeInHierarchy()) view->OnClick();
-            RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
-                     seconds(2));
-            if (!view->dessertSkeleton) slots = nullptr;
-        }
+        TapThroughEating(
+            [&] {
+                auto* popup = TopPopup<GetMascotPopup>();
+                ASSERT_TRUE(popup);
+                Step(30);
+                Capture("mascot-caught");
+                EXPECT_EQ(popup->quantityLabel->text(), "x" + std::to_string(awarded));
+                ClosePopup();
+                caught = true;
+            },
+            [&](int tap) {
+                if (tap == 3) Capture("eating");
+            });
+        if (HasFatalFailure()) return;
         EXPECT_TRUE(caught);
         RunUntil([&] { return home->activeInHierarchy(); });
         ASSERT_TRUE(home->activeInHierarchy()) << "the eaten dessert leads home";

@@ -9,9 +9,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/ui/UIEventTrigger.h"
 #include "frame/ui/ScreenDirector.h"
 #include "net/NetworkController.h"
+#include "profile/EatDessertController.h"
+#include "profile/GetMascotInDessert.h"
 #include "profile/PrizeDrawScreens.h"
+#include "profile/SkeletonDessertController.h"
 #include "server/GameServer.h"
 #include "tests/frame/ui/FaderFixture.h"
 #include "tests/net/LoopbackFixture.h"
@@ -50,6 +54,29 @@ class DrawSessionTest : public DrawTest {
         session->Register();
         RunUntil([&] { return session->loginSuccessful; });
         ASSERT_TRUE(session->loginSuccessful);
+    }
+
+    // Taps through the eating screen until it closes (40 taps at most, none after a fatal failure).
+    // Every mascot that shows is tapped, and `onMascotTapped` runs after each such tap; `beforeTap`
+    // runs with the tap's number before each tap on the dessert.
+    void TapThroughEating(const std::function<void()>& onMascotTapped,
+                          const std::function<void(int tap)>& beforeTap = {}) {
+        SkeletonDessertController* view = screens.eatingController->dessertView.get();
+        GetMascotInDessert* slots = view->mascotInDessert.get();
+        for (int tap = 0; tap < 40 && screens.eating->activeInHierarchy(); ++tap) {
+            if (slots)
+                for (const auto& skeleton : slots->getMascotSkeletons())
+                    if (skeleton && skeleton->gameObject()->activeInHierarchy()) {
+                        skeleton->gameObject()->GetComponent<engine::UIEventTrigger>()->OnClick();
+                        onMascotTapped();
+                        if (HasFatalFailure()) return;
+                    }
+            if (beforeTap) beforeTap(tap);
+            if (screens.eating->activeInHierarchy()) view->OnClick();
+            RunUntil([&] { return !view->dessertSkeleton || !view->dessertSkeleton->state()->GetCurrent(0); },
+                     std::chrono::seconds(2));
+            if (!view->dessertSkeleton) slots = nullptr;
+        }
     }
 
     static void RunUntil(const std::function<bool()>& done,
