@@ -91,6 +91,8 @@ engine::Task NoticeWebView::EnableWebView() {
     if (initialised) {
         if (engine::WebView* view = webView.get()) view->SetVisibility(true);
     } else {
+        // A build that switching the component off left running starts over: one page load.
+        StopCoroutine("InitNoticeWebView");
         StartCoroutine(InitNoticeWebView(), "InitNoticeWebView");
     }
 }

@@ -98,21 +98,31 @@ TEST_F(NoticeWebViewTest, HidingThePanelPartWayThroughABuildBuildsAgainOnTheSame
     engine::Resources::SetRoot(resources);
     auto* setter = engine::SceneObject::New("Setter")->AddComponent<LocalizationSetter>();
     setter->setGameLanguage(static_cast<GameLanguage>(7));
-    NoticeWebView* notice = Panel();
-    notice->pageAddress = "notice.html";
-    engine::SceneObject* panel = notice->gameObject();
-    ASSERT_TRUE(PumpLoopback([&] { return engine::LocalWebView::Calls().Count("Init") > 0; }));
-    ASSERT_FALSE(notice->initialised) << "the build is waiting between its copies";
-    panel->SetActive(false);
-    panel->SetActive(true);
-    ASSERT_TRUE(PumpLoopback([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
-    EXPECT_TRUE(notice->initialised);
-    EXPECT_TRUE(View(notice)->visible());
-    EXPECT_EQ(engine::LocalWebView::Calls().Count("Init"), 1u);
-    EXPECT_EQ(engine::LocalWebView::Calls().Count("Load"), 1u);
-    size_t views = 0;
-    for (engine::SceneObject* child : panel->children()) views += child->GetComponent<engine::WebView>() != nullptr;
-    EXPECT_EQ(views, 1u) << "one view";
+    // Hiding the panel stops the build; switching the component off and on leaves it running.
+    const std::pair<const char*, std::function<void(NoticeWebView*, bool)>> hides[] = {
+        {"panel hidden", [](NoticeWebView* n, bool on) { n->gameObject()->SetActive(on); }},
+        {"component switched off", [](NoticeWebView* n, bool on) { n->setEnabled(on); }},
+    };
+    for (const auto& [name, show] : hides) {
+        SCOPED_TRACE(name);
+        engine::LocalWebView::Calls().Clear();
+        NoticeWebView* notice = Panel();
+        notice->pageAddress = "notice.html";
+        ASSERT_TRUE(PumpLoopback([&] { return engine::LocalWebView::Calls().Count("Init") > 0; }));
+        ASSERT_FALSE(notice->initialised) << "the build is waiting between its copies";
+        show(notice, false);
+        show(notice, true);
+        ASSERT_TRUE(PumpLoopback([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
+        Step(10);
+        EXPECT_TRUE(notice->initialised);
+        EXPECT_TRUE(View(notice)->visible());
+        EXPECT_EQ(engine::LocalWebView::Calls().Count("Init"), 1u);
+        EXPECT_EQ(engine::LocalWebView::Calls().Count("Load"), 1u);
+        size_t views = 0;
+        for (engine::SceneObject* child : notice->gameObject()->children())
+            views += child->GetComponent<engine::WebView>() != nullptr;
+        EXPECT_EQ(views, 1u) << "one view";
+    }
 }
 
 TEST_F(NoticeWebViewTest, AMissingPageIsSaidAndNothingBreaks) {
