@@ -220,16 +220,8 @@ TEST_F(CollectionPlayer, DrawEatCollectReceiveAndComeBackToTheSameCollection) {
     const std::vector<std::string> before = Collection();
     engine::Engine::Reset();
     NotificationCenter::defaultCenter().Clear();
-    PopupTemplates::RegisterAll();
-    RetryRequestPopup::RegisterTemplate();
-    DrawPopups::RegisterAll();
-    CollectionComponents::RegisterAll();
+    BuildScene();
     CollectionScreens::RegisterAll();
-    managers = engine::SceneObject::New("Managers");
-    profile = managers->AddComponent<ProfileManager>();
-    uiRoot = engine::SceneObject::New("UI Root");
-    uiRoot->AddComponent<engine::UIRoot>();
-    PopupManager::Instance()->setPopupRoot(uiRoot);
     OpenMenu();
     session->Login("en");
     RunUntil([&] { return session->loginSuccessful; });

@@ -42,6 +42,11 @@ class DrawTest : public EngineTest {
         LanguageDictionary::ForgetLoaded();
         LanguageDictionary::Ensure("en");
         engine::Localization::setLanguage("en");
+        BuildScene();
+    }
+    // What a fresh engine needs under the draw screens: their popups and components registered,
+    // the managers with the profile store, and the interface root that the popups open on.
+    void BuildScene() {
         PopupTemplates::RegisterAll();
         RetryRequestPopup::RegisterTemplate();
         DrawPopups::RegisterAll();
