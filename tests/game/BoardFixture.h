@@ -26,6 +26,10 @@ namespace hexfeast::testing {
 
 using Cell = std::pair<int, int>;
 
+// A board of one colour, top row first.
+inline const std::vector<std::string> kOneColourBoard = {"1111111", "1111111", "1111111",
+                                                         "1111111", "1111111", "1111111"};
+
 // Counts posts of chosen names and keeps the last "value" of each.
 class PostLog : public engine::Object {
   public:
@@ -131,6 +135,14 @@ class BoardTest : public EngineTest {
         for (size_t i = 1; i < path.size(); ++i) MoveTo(path[i]);
         Lift();
         Step(settle);
+    }
+    // A chain along the cells through the controller's own calls, without the pointer: the first
+    // touch, the drags and the end of the swipe; two frames follow.
+    void Chain(const std::vector<Cell>& path) {
+        controller->OnJewelIsFirstTouch(J(path[0]));
+        for (size_t i = 1; i < path.size(); ++i) controller->OnJewelIsDragTouch(J(path[i]));
+        controller->OnPlayerSwipeEnd();
+        Step(2);
     }
     // Answers every random draw with the lowest value, so refills are predictable.
     static void ScriptLowestDraws() {

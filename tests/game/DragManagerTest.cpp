@@ -11,7 +11,7 @@ class DragTest : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         LoadGame();
-        Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+        Paint(kOneColourBoard);
         drag = engine::FindObjectOfType<DragManager>();
         ASSERT_NE(drag, nullptr);
     }

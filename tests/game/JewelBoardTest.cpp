@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, IsolatedJewelSearch) {
     LoadGame();
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     Vec3 grid{9, 9, 9}, world{9, 9, 9};
     EXPECT_FALSE(controller->PickMascotHelpJewels(1, true, grid, world));
     EXPECT_EQ(grid, Vec3{});

@@ -47,13 +47,9 @@ TEST_F(FeverTest, TwentyFiveJewelsStartAFeverThatAddsFourSecondsAndDrainsInTen) 
 }
 
 TEST_F(FeverTest, ChainsInFeverScoreHalfAgainAndAddNoEnergy) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     controller->AddFeverEnergy(25);
-    controller->OnJewelIsFirstTouch(J(0, 0));
-    controller->OnJewelIsDragTouch(J(0, 1));
-    controller->OnJewelIsDragTouch(J(0, 2));
-    controller->OnPlayerSwipeEnd();
-    Step(2);
+    Chain({{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(controller->getScore(), 1080);
     EXPECT_EQ(controller->getCoin(), 108);
     EXPECT_LE(controller->getFeverEnergy(), 100);
@@ -83,7 +79,7 @@ TEST_F(FeverTest, TimeUpEndsTheFeverFlagButTheDrainEndsItAgain) {
 }
 
 TEST_F(FeverTest, AMascotHelpEveryFiveSecondsRecoloursAnIsolatedJewel) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     J(4, 3)->setJewelType(JewelColor(6));  // the only isolated jewel
     Step(60 * 5 - 3);
     EXPECT_EQ(log.count[JewelController::GAME_MASCOT_HELP_NOTIFICATION], 0);
@@ -103,7 +99,7 @@ TEST_F(FeverTest, AMascotHelpEveryFiveSecondsRecoloursAnIsolatedJewel) {
 }
 
 TEST_F(FeverTest, NoClockWorkOutsidePlay) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     J(4, 3)->setJewelType(JewelColor(6));
     controller->setGameState(GameState::Tutorial);
     Step(60 * 70);
@@ -112,12 +108,8 @@ TEST_F(FeverTest, NoClockWorkOutsidePlay) {
 }
 
 TEST_F(FeverTest, TimeUpEndsTheComboJewels) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
-    controller->OnJewelIsFirstTouch(J(0, 0));
-    controller->OnJewelIsDragTouch(J(0, 1));
-    controller->OnJewelIsDragTouch(J(0, 2));
-    controller->OnPlayerSwipeEnd();
-    Step(2);
+    Paint(kOneColourBoard);
+    Chain({{0, 0}, {0, 1}, {0, 2}});
     ASSERT_EQ(J(0, 2)->getState(), JewelState::Combo);
     // Let the countdown hang by pausing it, then run the round out.
     NotificationCenter::defaultCenter().PostNotification(nullptr, "PAUSE_START_NOTIFICATION");

@@ -40,7 +40,7 @@ TEST_P(ScoreTable, ChainScoreComboMultipleAndCoins) {
     const std::pair<int, int64_t> columns[] = {{1, r.combo1}, {2, r.combo2}, {4, r.combo4}};
     for (const auto& [combo, expected] : columns) {
         LoadGame();
-        Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+        Paint(kOneColourBoard);
         size_t at = 0;
         for (int i = 1; i < combo; ++i, at += 3) Draw(Snake(at, 3));
         const int64_t score = controller->getScore(), coins = controller->getCoin();
@@ -122,7 +122,7 @@ class BombTest : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         LoadGame();
-        Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+        Paint(kOneColourBoard);
         log.Watch(JewelController::GAME_SCORE_UPDATE_NOTIFICATION);
         log.Watch(JewelController::GAME_COMBO_UPDATE_NOTIFICATION);
     }
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(BoardTest, ChainScoreShowsOnItsLastCellAndTotalsArePostedInOrder) {
     LoadGame();
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     std::vector<std::string> order;
     PostLog owner;
     for (const char* name :
@@ -302,11 +302,7 @@ TEST_F(BoardTest, ChainScoreShowsOnItsLastCellAndTotalsArePostedInOrder) {
             name, notificationDelegate::Function(&owner, [&order](const Notification& n) {
                 order.push_back(n.name + "=" + std::to_string(*n.data->Get<int32_t>("value")));
             }));
-    controller->OnJewelIsFirstTouch(J(0, 0));
-    controller->OnJewelIsDragTouch(J(0, 1));
-    controller->OnJewelIsDragTouch(J(0, 2));
-    controller->OnPlayerSwipeEnd();
-    Step(2);
+    Chain({{0, 0}, {0, 1}, {0, 2}});
     EXPECT_EQ(order, (std::vector<std::string>{"game_combo_update_notification=1",
                                                "game_score_update_notification=720",
                                                "game_coin_update_notification=72"}));

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Chains, CrushSound,
 
 TEST_F(BoardSoundTest, EverySelectedJewelPlaysThePick) {
     AddSoundController();
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     EXPECT_FALSE(Sounding(JewelObject::kPickSfx));
     Press({0, 0});
     ASSERT_TRUE(Sounding(JewelObject::kPickSfx));

@@ -71,13 +71,7 @@ class ComboChainTest : public BoardTest {
     void SetUp() override {
         BoardTest::SetUp();
         LoadGame();
-        Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
-    }
-    void Chain(const std::vector<Cell>& path) {
-        controller->OnJewelIsFirstTouch(J(path[0]));
-        for (size_t i = 1; i < path.size(); ++i) controller->OnJewelIsDragTouch(J(path[i]));
-        controller->OnPlayerSwipeEnd();
-        Step(2);
+        Paint(kOneColourBoard);
     }
     void FirstThreeLinked() {
         Chain({{0, 0}, {0, 1}, {0, 2}});

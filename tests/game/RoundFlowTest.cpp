@@ -186,7 +186,7 @@ class RoundPauseTest : public RoundFlowTest {
 };
 
 TEST_F(RoundPauseTest, APauseFreezesTheFeverTheMascotHelpAndTheChainUnderTheFinger) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     controller->AddFeverEnergy(25);
     ASSERT_TRUE(controller->isFever());
     Step(60);  // a second of drain
@@ -264,7 +264,7 @@ TEST_F(RoundPauseTest, GivingUpSendsNothingAndLeavesNoResult) {
 }
 
 TEST_F(RoundPauseTest, ARestartDealsAFreshBoardAndEndsTheFeverAndTheCombo) {
-    Paint({"1111111", "1111111", "1111111", "1111111", "1111111", "1111111"});
+    Paint(kOneColourBoard);
     Draw({{0, 0}, {0, 1}, {0, 2}});
     ASSERT_NE(controller->getComboJewel(), nullptr);
     controller->AddFeverEnergy(25);
