@@ -16,6 +16,7 @@
 #include "engine/storage/DataFolder.h"
 #include "frame/NotificationCenter.h"
 #include "tests/EngineFixture.h"
+#include "tests/LogLines.h"
 #include "tests/PackFixture.h"
 #include "tests/TestFolder.h"
 
@@ -63,9 +64,7 @@ class DownloadTest : public EngineTest {
              {DLCManager::NOTIFICATION_DLC_DOWNLOAD_COMPLETE, DLCManager::NOTIFICATION_DLC_DOWNLOAD_FAIL,
               LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE, LangManager::NOTIFICATION_LANG_DOWNLOAD_FAIL})
             recorder->Listen(name);
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) warnings.push_back(line);
-        });
+        previousSink = KeepWarnings(warnings);
     }
     void TearDown() override {
         engine::Log::SetSink(previousSink);

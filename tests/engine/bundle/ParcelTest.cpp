@@ -14,6 +14,7 @@
 #include "engine/storage/DataFolder.h"
 #include "engine/ui/UIAtlas.h"
 #include "tests/EngineFixture.h"
+#include "tests/LogLines.h"
 #include "tests/PackFixture.h"
 #include "tests/TestFolder.h"
 
@@ -29,9 +30,7 @@ class ParcelTest : public EngineTest {
         EngineTest::SetUp();
         fs::remove_all(folder);
         engine::DataFolder::SetOverride(folder / "data");
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            if (level >= engine::LogLevel::Warning) warnings.push_back(line);
-        });
+        previousSink = KeepWarnings(warnings);
     }
     void TearDown() override {
         engine::Log::SetSink(previousSink);

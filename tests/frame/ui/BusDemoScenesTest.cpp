@@ -11,6 +11,7 @@
 #include "frame/ui/InputController.h"
 #include "frame/ui/NotificationCenterDemo.h"
 #include "tests/EngineFixture.h"
+#include "tests/LogLines.h"
 
 namespace hexfeast::testing {
 namespace {
@@ -23,9 +24,7 @@ class BusDemoTest : public EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().Clear();
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            engineLog.push_back((level == engine::LogLevel::Error ? "error: " : "") + line);
-        });
+        previousSink = KeepLogLines(engineLog);
     }
     void TearDown() override {
         engine::Log::SetSink(previousSink);

@@ -22,6 +22,7 @@
 #include "frame/ui/TestDialogs.h"
 #include "frame/ui/TweenComponents.h"
 #include "tests/EngineFixture.h"
+#include "tests/LogLines.h"
 
 namespace hexfeast::testing {
 
@@ -55,9 +56,7 @@ class PopupTest : public EngineTest {
         auto* root = uiRoot->AddComponent<engine::UIRoot>();
         root->scalingStyle = engine::UIRoot::Scaling::Flexible;
         logLines.clear();
-        previousSink = engine::Log::SetSink([this](engine::LogLevel level, const std::string& line) {
-            logLines.push_back((level == engine::LogLevel::Error ? "error: " : "") + line);
-        });
+        previousSink = KeepLogLines(logLines);
     }
     void TearDown() override {
         EngineTest::TearDown();
