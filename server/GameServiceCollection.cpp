@@ -7,6 +7,9 @@ namespace hexfeast::server {
 
 namespace {
 
+// The coins one share a day earns, as the game's thanks for it says.
+constexpr std::int64_t ShareRewardCoins = 10000;
+
 std::int64_t Discount(std::int64_t listPrice, std::int64_t percent) {
     return std::min(listPrice, listPrice * percent / 100);
 }
@@ -168,8 +171,7 @@ GameService::Json GameService::DessertShare(const Json& body) {
         throw ActionError{ServerStatus::ShareNotEntitled, "shared already today"};
     }
     p.lastShareDate = NowText();
-    // One share a day earns a heart.
-    Credit(p, {0, std::nullopt, 1});
+    Credit(p, {Wire(ResourceType::Coin), std::nullopt, ShareRewardCoins});
     SavePlayer(p);
     return Json::object();
 }

@@ -147,6 +147,18 @@ TEST_F(GameServiceTest, ALevelUpRewardsTheGemsThatItsPopupShows) {
     EXPECT_EQ(Player(t)["gem"], 20 + gems);
 }
 
+// The day's share earns the 10,000 coins its thanks names, once a day.
+TEST_F(GameServiceTest, TheDaysShareEarnsTheCoinsItsThanksNames) {
+    const std::string t = Login();
+    const Json before = Player(t);
+    Ok("/social/actDessertShare", {{"access_token", t}});
+    const Json after = Player(t);
+    EXPECT_EQ(after["gold"].get<int64_t>(), before["gold"].get<int64_t>() + 10000);
+    EXPECT_EQ(after["heart_profile"]["heart"], before["heart_profile"]["heart"]);
+    EXPECT_NE(Status(Call("/social/actDessertShare", {{"access_token", t}})), 0) << "once a day";
+    EXPECT_EQ(Player(t)["gold"], after["gold"]);
+}
+
 TEST_F(GameServiceTest, OutOfRangeRoundResultIsRefusedAndChangesNothing) {
     const std::string t = Login();
     const int64_t gold = Player(t)["gold"];
