@@ -19,9 +19,7 @@ using CD = ConstantsDefinition;
 class MainSceneTest : public MenuTest {
   protected:
     void BeforeLoad() override {
-        recorder = engine::SceneObject::New("recorder")->AddComponent<BusRecorder>();
-        engine::DontDestroyOnLoad(recorder->gameObject());
-        recorder->Listen(NetworkController::NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER);
+        recorder = BusRecorder::Create({NetworkController::NOTIFICATION_ENGGAME_TO_SCORE_CONTROLLER});
         // A reply held back by the server must not time out while the test looks at the screen.
         engine::Config::Instance().Set("server.stallTimeoutSeconds", 30);
     }

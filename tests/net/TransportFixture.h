@@ -3,6 +3,7 @@
 // per test, and a recorder of everything the transport posts.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,6 +42,13 @@ struct Posted {
 
 class BusRecorder : public engine::Component {
   public:
+    // A recorder of the names on an object of its own that outlives scene loads.
+    static BusRecorder* Create(std::initializer_list<const char*> names) {
+        auto* recorder = engine::SceneObject::New("recorder")->AddComponent<BusRecorder>();
+        engine::DontDestroyOnLoad(recorder->gameObject());
+        for (const char* name : names) recorder->Listen(name);
+        return recorder;
+    }
     void Listen(const std::string& name) {
         NotificationCenter::defaultCenter().RegisterObserver(
             name, notificationDelegate(this, &BusRecorder::OnPost));
@@ -69,14 +77,10 @@ class TransportTest : public EngineTest {
         config.Set("server.baseUrl", "http://127.0.0.1:1");
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 1);
-        recorder = engine::SceneObject::New("recorder")->AddComponent<BusRecorder>();
-        engine::DontDestroyOnLoad(recorder->gameObject());
-        for (const char* name :
-             {NetworkManager::NOTIFICATION_NETWORK_ERROR, NetworkManager::NOTIFICATION_RETRY_REQUEST,
-              NetworkManager::NOTIFICATION_RELOAD_GAME, "actPlayerRegister_NOTIFICATION",
-              "actPlayerLogin_NOTIFICATION", "actNothing_NOTIFICATION"}) {
-            recorder->Listen(name);
-        }
+        recorder = BusRecorder::Create({NetworkManager::NOTIFICATION_NETWORK_ERROR,
+                                        NetworkManager::NOTIFICATION_RETRY_REQUEST,
+                                        NetworkManager::NOTIFICATION_RELOAD_GAME, "actPlayerRegister_NOTIFICATION",
+                                        "actPlayerLogin_NOTIFICATION", "actNothing_NOTIFICATION"});
     }
     void TearDown() override {
         EngineTest::TearDown();
