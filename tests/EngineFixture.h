@@ -9,6 +9,7 @@
 #include "engine/core/Engine.h"
 #include "engine/core/SceneManager.h"
 #include "engine/core/SceneObject.h"
+#include "engine/ui/Input.h"
 
 namespace hexfeast::testing {
 
@@ -35,6 +36,13 @@ class EngineTest : public ::testing::Test {
     void TearDown() override { engine::Engine::Reset(); }
     static engine::Engine& E() { return engine::Engine::Get(); }
     static void Step(int frames = 1, float dt = 1.f / 60.f) { E().RunFrames(frames, dt); }
+    // The back key pressed and let go, a frame each.
+    static void PressBack() {
+        engine::Input::QueueKeyDown(engine::KeyCode::Escape);
+        Step();
+        engine::Input::QueueKeyUp(engine::KeyCode::Escape);
+        Step();
+    }
 };
 
 // Writes "<object name>:<hook>" for every hook it receives into a shared journal.

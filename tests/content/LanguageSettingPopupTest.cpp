@@ -85,10 +85,7 @@ TEST_F(LanguageSettingPopupTest, TheListShowsTheChoiceAndYesAppliesIt) {
 
 TEST_F(LanguageSettingPopupTest, TheBackKeyAnswersNo) {
     LanguageSettingPopup* popup = Open("jp");
-    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-    Step();
-    engine::Input::QueueKeyUp(engine::KeyCode::Escape);
-    Step();
+    PressBack();
     EXPECT_TRUE(popup->isClosing());
     EXPECT_EQ(Stored(), "jp");
     EXPECT_EQ(setter->gameLanguage(), GameLanguage::jp);

@@ -53,12 +53,6 @@ class MainGamePausePopupTest : public EngineTest {
         engine::Config::Instance().Clear();
         DropTestDataFolder(folder);
     }
-    void BackKey() {
-        engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-        Step();
-        engine::Input::QueueKeyUp(engine::KeyCode::Escape);
-        Step();
-    }
 
     std::filesystem::path folder;
     ProfileManager* profile = nullptr;
@@ -85,7 +79,7 @@ TEST_F(MainGamePausePopupTest, TheBackKeyResumesOnceAndNotUnderTheHowToPlayPages
     ASSERT_NE(dynamic_cast<MainGamePausePopup*>(PopupManager::Instance()->GetToppestPopup()), popup);
     EXPECT_EQ(answers, 0) << "the pages post nothing to the round";
     // The pages answer the back key themselves (next page); the pause stays.
-    BackKey();
+    PressBack();
     EXPECT_FALSE(popup->isClosing());
     PopupManager::Instance()->GetToppestPopup<TutorialGamePopup>()->OnClickButton();
     Step(40);

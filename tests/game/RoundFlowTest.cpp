@@ -228,10 +228,7 @@ TEST_F(RoundPauseTest, OnePauseAtATimeFromTheButtonTheBackKeyOrTheBackground) {
     EXPECT_EQ(PopupCount(), 0);
 
     // The back key during play pauses, unless some popup is open.
-    engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-    Step();
-    engine::Input::QueueKeyUp(engine::KeyCode::Escape);
-    Step();
+    PressBack();
     EXPECT_EQ(controller->getGameState(), GameState::Paused);
     PausePopup()->OnClickButtonCancel();
     Step(40);

@@ -72,12 +72,6 @@ class PopupTest : public EngineTest {
     static PopupManager& M() { return *PopupManager::Instance(); }
     // Seconds on the virtual clock, at 60 frames a second.
     static void Wait(float seconds) { Step(static_cast<int>(seconds * 60.f + 0.5f)); }
-    static void PressBack() {
-        engine::Input::QueueKeyDown(engine::KeyCode::Escape);
-        Step();
-        engine::Input::QueueKeyUp(engine::KeyCode::Escape);
-        Step();
-    }
     static void Tap(engine::Vec2 screen) {
         engine::Input::QueuePointerDown(screen);
         engine::Input::QueuePointerUp(screen);
