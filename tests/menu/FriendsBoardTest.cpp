@@ -90,10 +90,6 @@ class FriendsBoardTest : public MenuTest {
     static engine::SceneObject* FriendsScreen() {
         return Screen(std::string("UI Root/") + SocialScreens::ScreenName);
     }
-    static void Click(engine::SceneObject* control) {
-        ASSERT_NE(control, nullptr);
-        Utilities::sendOnClickToTarget(control);
-    }
     // The menu's friends button, and the screen's fade over.
     void OpenFriends() {
         Click(Screen("UI Root/MainPanel/" + std::string(MainPanelController::Leaderboard)));

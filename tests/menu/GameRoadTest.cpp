@@ -53,10 +53,6 @@ class GameRoadTest : public MenuTest {
         auto st = db.Prepare("SELECT gold FROM player WHERE id = ?", playerId);
         return st.Step() ? st.Int(0) : -1;
     }
-    static void Click(engine::SceneObject* control) {
-        ASSERT_NE(control, nullptr);
-        Utilities::sendOnClickToTarget(control);
-    }
     static bool InRound() {
         auto* round = engine::FindObjectOfType<JewelController>();
         return round && !engine::Engine::Get().scenes().GetSceneByName(LoadingScene::SceneName) &&

@@ -19,6 +19,7 @@
 #include "frame/NotificationCenter.h"
 #include "frame/UISplashScreen.h"
 #include "frame/UITopPanel.h"
+#include "frame/Utilities.h"
 #include "frame/ui/PopupManager.h"
 #include "game/BoardCamera.h"
 #include "game/JewelObject.h"
@@ -106,6 +107,11 @@ class MenuTest : public ::testing::Test {
 
     static UISplashScreen* Title() { return engine::FindObjectOfType<UISplashScreen>(); }
     static engine::SceneObject* Screen(const std::string& name) { return engine::FindObject(name); }
+    // A click on the control, as its button receives one.
+    static void Click(engine::SceneObject* control) {
+        ASSERT_NE(control, nullptr);
+        Utilities::sendOnClickToTarget(control);
+    }
     static bool MenuShown() {
         engine::SceneObject* menu = Screen("UI Root/MainPanel");
         engine::SceneObject* title = Screen("UI Root/TitleScreen");
