@@ -18,6 +18,7 @@
 #include "shop/AnalyticsRecorder.h"
 
 #include "tests/EngineFixture.h"
+#include "tests/TestDataFolder.h"
 #include "tests/TestFolder.h"
 
 namespace hexfeast {
@@ -31,17 +32,14 @@ class AnalyticsRecorderTest : public testing::EngineTest {
     void SetUp() override {
         EngineTest::SetUp();
         NotificationCenter::defaultCenter().Clear();
-        folder = testing::ProcessFolder("analytics") /
-                 ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(folder);
-        engine::DataFolder::SetOverride(folder);
+        folder = testing::UseTestDataFolder("analytics");
         recorder = AnalyticsRecorder::Instance();
         AnalyticsRecorder::gamesStartedInSession = 0;
         AnalyticsRecorder::gachaDrawsInSession = 0;
         AnalyticsRecorder::videoAdsStartedInSession = 0;
     }
     void TearDown() override {
-        engine::DataFolder::SetOverride({});
+        testing::DropTestDataFolder(folder);
         EngineTest::TearDown();
         NotificationCenter::defaultCenter().Clear();
     }

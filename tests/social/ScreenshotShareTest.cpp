@@ -150,8 +150,8 @@ TEST_F(ScreenshotShareTest, OnlyTheComponentThatOpenedTheFlashFollowsItsEnd) {
 }
 
 TEST_F(ScreenshotShareTest, WithoutTheFlashTheShareGoesOnAndTheButtonComesBack) {
-    engine::Resources::RegisterAsset(std::string(PopupManager::PopupTemplatePath) + CaptureAnimePopup::ClassName,
-                                     nullptr);
+    engine::Resources::RegisterAsset(
+        std::string(PopupManager::PopupTemplatePath) + CaptureAnimePopup::ClassName, nullptr);
     share->OnClick();
     Step(2);
     EXPECT_EQ(PopupManager::Instance()->GetToppestPopup<CaptureAnimePopup>(), nullptr);
@@ -169,7 +169,7 @@ TEST_F(ScreenshotShareTest, WithAWindowTheCaptureIsTheFrameDrawnAgainOffscreen) 
     share->OnClick();
     Step(70);
     engine::FrameDrawer::Attach(nullptr);
-    engine::FrameDrawer::SetClearColor(engine::Color::FromBytes(24, 26, 34));
+    engine::FrameDrawer::SetClearColor(engine::FrameDrawer::kDefaultClearColor);
     EXPECT_EQ(Capture().calls.Last("Rendered")->args[0], "window");
     Picture shot(folder / "screenshot.png");
     ASSERT_NE(shot.surface, nullptr);
