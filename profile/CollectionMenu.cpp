@@ -55,8 +55,8 @@ engine::SceneObject* CollectionMenu::PlaceScreen(engine::SceneObject* root, Scre
     return screen;
 }
 
-void CollectionMenu::WireScreen(engine::SceneObject* screen, ScreenDirector* director, engine::SceneObject* menu,
-                                const std::string& button) {
+void CollectionMenu::WireScreen(engine::SceneObject* screen, ScreenDirector* director,
+                                engine::SceneObject* menu, const std::string& button) {
     if (engine::SceneObject* back = screen->Find("BackButton"))
         if (auto* ui = back->GetComponent<engine::UIButton>())
             engine::UIEventDelegate::Add(

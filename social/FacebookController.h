@@ -16,10 +16,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Task.h"
 #include "frame/Notification.h"
+#include "frame/ui/OwnWaitingPopup.h"
 #include "net/actPlayerRanking.h"
 #include "net/retPlayerFriend.h"
 #include "social/FacebookUserInfo.h"
-#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

@@ -21,12 +21,12 @@
 #include "engine/ui/UIPanel.h"
 #include "engine/ui/UIScrollView.h"
 #include "frame/ui/BasePopup.h"
+#include "frame/ui/OwnWaitingPopup.h"
 #include "frame/ui/TouchBlockerPopup.h"
 #include "net/FriendEntity.h"
 #include "net/RankResultEntity.h"
 #include "net/ServerDate.h"
 #include "net/retPlayerFriend.h"
-#include "frame/ui/OwnWaitingPopup.h"
 
 namespace hexfeast {
 

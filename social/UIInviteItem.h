@@ -5,8 +5,8 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
-#include "social/FacebookUserInfo.h"
 #include "frame/ui/OwnWaitingPopup.h"
+#include "social/FacebookUserInfo.h"
 
 namespace hexfeast {
 

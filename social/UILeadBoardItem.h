@@ -10,8 +10,8 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITexture.h"
 #include "frame/ObjectContainer.h"
-#include "net/FriendEntity.h"
 #include "frame/ui/OwnWaitingPopup.h"
+#include "net/FriendEntity.h"
 
 namespace hexfeast {
 

@@ -20,10 +20,9 @@ using CD = ConstantsDefinition;
 class StartRoadTest : public MenuTest {
   protected:
     void BeforeLoad() override {
-        recorder = BusRecorder::Create({LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE,
-                                        DLCManager::NOTIFICATION_DLC_DOWNLOAD_COMPLETE,
-                                        NetworkController::NOTIFICATION_FACEBOOK_READY,
-                                        NetworkController::NOTIFICATION_LOGIN_COMPLETE});
+        recorder = BusRecorder::Create(
+            {LangManager::NOTIFICATION_LANG_DOWNLOAD_COMPLETE, DLCManager::NOTIFICATION_DLC_DOWNLOAD_COMPLETE,
+             NetworkController::NOTIFICATION_FACEBOOK_READY, NetworkController::NOTIFICATION_LOGIN_COMPLETE});
     }
     bool Posted(const char* name) const {
         const auto names = recorder->Names();

@@ -77,10 +77,10 @@ class TransportTest : public EngineTest {
         config.Set("server.baseUrl", "http://127.0.0.1:1");
         config.Set("server.connectTimeoutSeconds", 2);
         config.Set("server.stallTimeoutSeconds", 1);
-        recorder = BusRecorder::Create({NetworkManager::NOTIFICATION_NETWORK_ERROR,
-                                        NetworkManager::NOTIFICATION_RETRY_REQUEST,
-                                        NetworkManager::NOTIFICATION_RELOAD_GAME, "actPlayerRegister_NOTIFICATION",
-                                        "actPlayerLogin_NOTIFICATION", "actNothing_NOTIFICATION"});
+        recorder = BusRecorder::Create(
+            {NetworkManager::NOTIFICATION_NETWORK_ERROR, NetworkManager::NOTIFICATION_RETRY_REQUEST,
+             NetworkManager::NOTIFICATION_RELOAD_GAME, "actPlayerRegister_NOTIFICATION",
+             "actPlayerLogin_NOTIFICATION", "actNothing_NOTIFICATION"});
     }
     void TearDown() override {
         EngineTest::TearDown();

@@ -19,7 +19,6 @@
 
 #include "tests/EngineFixture.h"
 #include "tests/TestDataFolder.h"
-#include "tests/TestFolder.h"
 
 namespace hexfeast {
 namespace {

@@ -37,7 +37,8 @@ class NoticeWebViewTest : public SocialTest {
     }
     // A panel whose rectangle is 400 x 600 at (100, -200) on a 720 x 1280 screen.
     NoticeWebView* Panel() {
-        engine::SceneObject* panel = engine::FindObject("UI Root")->AddChild(engine::SceneObject::Create("NoticePanel"));
+        engine::SceneObject* panel =
+            engine::FindObject("UI Root")->AddChild(engine::SceneObject::Create("NoticePanel"));
         panel->transform().setLocalPosition({100.f, -200.f, 0.f});
         auto* box = panel->AddComponent<engine::UIBoxCollider>();
         box->autoResize = false;
@@ -93,8 +94,9 @@ TEST_F(NoticeWebViewTest, HidingThePanelPartWayThroughABuildBuildsAgainOnTheSame
     // A packaged page with its picture: the build waits a frame after each copy.
     const fs::path resources = folder / "resources";
     ASSERT_TRUE(engine::AtomicFile::Write(resources / "Web" / "notice.jpg", "jpg"));
-    ASSERT_TRUE(engine::AtomicFile::Write(resources / "Web" / "notice.html",
-                                          "<html><head><title>Packaged news</title></head><body></body></html>"));
+    ASSERT_TRUE(
+        engine::AtomicFile::Write(resources / "Web" / "notice.html",
+                                  "<html><head><title>Packaged news</title></head><body></body></html>"));
     engine::Resources::SetRoot(resources);
     auto* setter = engine::SceneObject::New("Setter")->AddComponent<LocalizationSetter>();
     setter->setGameLanguage(static_cast<GameLanguage>(7));
@@ -112,7 +114,8 @@ TEST_F(NoticeWebViewTest, HidingThePanelPartWayThroughABuildBuildsAgainOnTheSame
         ASSERT_FALSE(notice->initialised) << "the build is waiting between its copies";
         show(notice, false);
         show(notice, true);
-        ASSERT_TRUE(PumpLoopback([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
+        ASSERT_TRUE(
+            PumpLoopback([&] { return View(notice) && View(notice)->ShownTitle() == "Packaged news"; }));
         Step(10);
         EXPECT_TRUE(notice->initialised);
         EXPECT_TRUE(View(notice)->visible());

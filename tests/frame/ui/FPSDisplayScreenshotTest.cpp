@@ -51,8 +51,9 @@ TEST_F(FPSDisplayScreenshotTest, TheReadoutShowsOnceItsObjectIsActivated) {
 
     // Dark blue ink in the readout's row (y 250 .. 275, left half), none there while it was off.
     auto inkInRow = [](const std::string& file) {
-        return testing::CountPixels(file, SDL_Rect{0, 250, 360, 26},
-                                    [](const Uint8* p) { return p[0] < 100 && p[1] < 100 && p[2] > p[0] + 40; });
+        return testing::CountPixels(file, SDL_Rect{0, 250, 360, 26}, [](const Uint8* p) {
+            return p[0] < 100 && p[1] < 100 && p[2] > p[0] + 40;
+        });
     };
     EXPECT_EQ(inkInRow(off), 0);
     EXPECT_GT(inkInRow(on), 100);
